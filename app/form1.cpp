@@ -1,0 +1,60 @@
+#include "app/form1.h"
+
+#include <QTabBar>
+
+#include "platform/qt/controls.h"
+#include "platform/qt/guard.h"
+#include "platform/tcolor.h"
+
+namespace kw {
+
+TForm1::TForm1() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Kiriwame"));
+  setFont(DesignFont(kProportionalGothic, 12));
+  QPalette face = palette();
+  face.setColor(QPalette::Window, QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
+  setPalette(face);
+  resize(kDesignedClientSize);
+
+  PageControl1 = Place<QTabWidget>(this, "PageControl1", 8, 8, 673, 441);
+  PageControl1->tabBar()->setExpanding(false);
+  PageControl1->setUsesScrollButtons(false);
+  KeepAnchors(PageControl1, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom,
+              kDesignedClientSize);
+
+  TabSheet4 = new combined::FourResistorPage(PageControl1);
+  TabSheet1 = new combined::CombinedPage(PageControl1, TabSheet4);
+  TabSheet2 = new led::LedPage(PageControl1);
+  TabSheet3 = new halfangle::HalfAnglePage(PageControl1);
+  TabSheet5 = new colorcode::ColorCodePage(PageControl1);
+  const std::pair<QWidget*, const char*> pages[] = {
+      {TabSheet1, "合成抵抗"}, {TabSheet4, "合成抵抗(2)"}, {TabSheet2, "LED抵抗"},
+      {TabSheet3, "半値角"},   {TabSheet5, "カラーコード"}};
+  const char* names[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3", "TabSheet5"};
+  for (std::size_t i = 0; i < std::size(pages); ++i) {
+    pages[i].first->setObjectName(QString::fromLatin1(names[i]));
+    pages[i].first->setAutoFillBackground(true);
+    PageControl1->addTab(pages[i].first, Text(pages[i].second));
+  }
+  PageControl1->setCurrentWidget(TabSheet1);
+
+  RunHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+  RunHandler([this] { FormDestroy(); });
+}
+
+void TForm1::FormCreate() {
+  TabSheet5->BuildCodeTable();
+  TabSheet5->FillBandChart();
+  TabSheet5->DrawResistorBody();
+  TabSheet5->EmptyLabel40();
+  TabSheet3->DrawBeamDiagram();
+  TabSheet1->SetupResultGrids();
+}
+
+void TForm1::FormDestroy() { TabSheet5->FreeCodeTable(); }
+
+}  // namespace kw

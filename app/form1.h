@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QWidget>
+
+#include "colorcode/color_code_page.h"
+#include "combined/combined_page.h"
+#include "combined/four_resistor_page.h"
+#include "halfangle/half_angle_page.h"
+#include "led/led_page.h"
+
+namespace kw {
+
+// The main window: the page control with the five pages; it only hosts them and runs the
+// steps of their creation and destruction in order.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  static constexpr QSize kDesignedClientSize{688, 453};
+
+  QTabWidget* PageControl1;
+  combined::CombinedPage* TabSheet1;
+  combined::FourResistorPage* TabSheet4;
+  led::LedPage* TabSheet2;
+  halfangle::HalfAnglePage* TabSheet3;
+  colorcode::ColorCodePage* TabSheet5;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+};
+
+}  // namespace kw

@@ -1,0 +1,7 @@
+#include "combined/four_resistor_page.h"
+
+namespace kw::combined {
+
+FourResistorPage::FourResistorPage(QWidget* parent) : QWidget(parent) {}
+
+}  // namespace kw::combined

@@ -1,0 +1,166 @@
+#include "platform/qt/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "platform/qt/design_font.h"
+
+namespace kw {
+
+namespace {
+
+QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// The pixels of the ellipse inscribed in x1..x2-1, y1..y2-1, tested at pixel centres.
+struct EllipseShape {
+  double cx, cy, rx, ry;
+
+  EllipseShape(int x1, int y1, int x2, int y2)
+      : cx((x1 + x2) / 2.0), cy((y1 + y2) / 2.0), rx(std::abs(x2 - x1) / 2.0),
+        ry(std::abs(y2 - y1) / 2.0) {}
+
+  bool Contains(int x, int y) const {
+    if (rx <= 0 || ry <= 0) return false;
+    const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+    return dx * dx + dy * dy <= 1.0 + 1e-9;
+  }
+
+  bool OnOutline(int x, int y) const {
+    return Contains(x, y) && (!Contains(x - 1, y) || !Contains(x + 1, y) ||
+                              !Contains(x, y - 1) || !Contains(x, y + 1));
+  }
+
+  // Counter-clockwise angle as seen on the screen (y grows downwards).
+  double AngleOf(double x, double y) const { return std::atan2(cy - y, x - cx); }
+};
+
+double Turn(double from, double to) {
+  const double full = 2 * std::numbers::pi;
+  return std::fmod(std::fmod(to - from, full) + full, full);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+  image_.fill(ToRgb(clWhite));
+}
+
+void Canvas::Plot(int x, int y, TColor color) {
+  if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
+    image_.setPixel(x, y, ToRgb(color));
+  }
+}
+
+void Canvas::FillSpan(int y, int x1, int x2) {
+  if (brush.style == BrushStyle::Clear) return;
+  for (int x = x1; x <= x2; ++x) {
+    if (brush.style == BrushStyle::Solid || (x + y) % 8 == 7 || (x + y) % 8 == -1) {
+      Plot(x, y, brush.color);
+    }
+  }
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+  for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y) {
+    FillSpan(y, std::min(x1, x2), std::max(x1, x2) - 1);
+  }
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
+  for (int y = top + 1; y < bottom; ++y) FillSpan(y, left + 1, right - 1);
+  for (int x = left; x <= right; ++x) StampPen(x, top), StampPen(x, bottom);
+  for (int y = top; y <= bottom; ++y) StampPen(left, y), StampPen(right, y);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const EllipseShape shape(x1, y1, x2, y2);
+  for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y) {
+    for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x) {
+      if (shape.OnOutline(x, y)) {
+        StampPen(x, y);
+      } else if (shape.Contains(x, y)) {
+        FillSpan(y, x, x);
+      }
+    }
+  }
+}
+
+void Canvas::StampPen(int x, int y) {
+  if (pen.width <= 1) {
+    Plot(x, y, pen.color);
+    return;
+  }
+  const double radius = pen.width / 2.0;
+  const int reach = pen.width / 2;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (dx * dx + dy * dy <= radius * radius) Plot(x + dx, y + dy, pen.color);
+    }
+  }
+}
+
+void Canvas::Line(QPoint from, QPoint to) {
+  int x = from.x(), y = from.y();
+  const int dx = std::abs(to.x() - x), dy = -std::abs(to.y() - y);
+  const int sx = x < to.x() ? 1 : -1, sy = y < to.y() ? 1 : -1;
+  int error = dx + dy;
+  while (x != to.x() || y != to.y()) {
+    StampPen(x, y);
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += sx;
+    if (twice <= dx) error += dx, y += sy;
+  }
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+  Line(penPos_, QPoint(x, y));
+  penPos_ = QPoint(x, y);
+}
+
+void Canvas::Polyline(const std::vector<QPoint>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i]);
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const EllipseShape shape(x1, y1, x2, y2);
+  const double start = shape.AngleOf(x3, y3);
+  const double sweep = Turn(start, shape.AngleOf(x4, y4));
+  for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y) {
+    for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x) {
+      if (shape.OnOutline(x, y) && Turn(start, shape.AngleOf(x + 0.5, y + 0.5)) <= sweep) {
+        StampPen(x, y);
+      }
+    }
+  }
+}
+
+void Canvas::TextOut(int x, int y, std::string_view text) {
+  QFont qfont = DesignFont(font.face, PointsToPixels(font.size));
+  qfont.setStyleStrategy(QFont::NoAntialias);
+  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetrics metrics(qfont);
+  QPainter painter(&image_);
+  if (brush.style == BrushStyle::Solid) {
+    painter.fillRect(x, y, metrics.horizontalAdvance(qtext), metrics.height(),
+                     QColor(ToRgb(brush.color)));
+  }
+  painter.setFont(qfont);
+  painter.setPen(QColor(ToRgb(font.color)));
+  painter.drawText(x, y + metrics.ascent(), qtext);
+}
+
+TColor Canvas::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clBlack;
+  const QRgb rgb = image_.pixel(x, y);
+  return RgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+}  // namespace kw

@@ -1,0 +1,57 @@
+#include "platform/qt/controls.h"
+
+#include <QEvent>
+
+namespace kw {
+
+namespace {
+
+class AnchorKeeper : public QObject {
+ public:
+  AnchorKeeper(QWidget* control, int anchors, QSize designedParentSize)
+      : QObject(control),
+        control_(control),
+        anchors_(anchors),
+        designed_(control->geometry()),
+        parentSize_(designedParentSize) {
+    control->parentWidget()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == control_->parentWidget()) Apply();
+    return false;
+  }
+
+ private:
+  static void Follow(bool nearEdge, bool farEdge, int grow, int& start, int& length) {
+    if (nearEdge && farEdge) {
+      length += grow;
+    } else if (farEdge) {
+      start += grow;
+    }
+  }
+
+  void Apply() {
+    const QSize now = control_->parentWidget()->size();
+    int left = designed_.left(), top = designed_.top();
+    int width = designed_.width(), height = designed_.height();
+    Follow(anchors_ & kAnchorLeft, anchors_ & kAnchorRight, now.width() - parentSize_.width(),
+           left, width);
+    Follow(anchors_ & kAnchorTop, anchors_ & kAnchorBottom, now.height() - parentSize_.height(),
+           top, height);
+    control_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  }
+
+  QWidget* control_;
+  int anchors_;
+  QRect designed_;
+  QSize parentSize_;
+};
+
+}  // namespace
+
+void KeepAnchors(QWidget* control, int anchors, QSize designedParentSize) {
+  new AnchorKeeper(control, anchors, designedParentSize);
+}
+
+}  // namespace kw

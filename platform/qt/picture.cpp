@@ -1,0 +1,24 @@
+#include "platform/qt/picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kw {
+
+Picture::Picture(QWidget* parent, int width, int height)
+    : QWidget(parent), canvas_(width, height) {
+  resize(width, height);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_.Image());
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit clicked();
+  }
+}
+
+}  // namespace kw

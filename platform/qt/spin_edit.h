@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+namespace kw {
+
+// A spin edit: reading Value converts the text as StrToInt does and gives MinValue when that
+// fails, without clamping; writing Value clamps to MinValue..MaxValue; leaving the control
+// clamps its text; the arrows step by 1; changed() fires on every text change.
+class SpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  SpinEdit(QWidget* parent, int minValue, int maxValue, int value);
+
+  int Value() const;
+  void SetValue(int value);
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ signals:
+  void changed();
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int Clamp(long long value) const;
+
+  int min_;
+  int max_;
+};
+
+}  // namespace kw

@@ -1,0 +1,79 @@
+// Runs every line of tests/cases/*.jsonl: {"name", "request", "answer"}. Each field of the
+// expected answer must be in the real answer with the same value, and an answer that ends in
+// a fault, an error or a bad request must expect it.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/calc_protocol.h"
+
+namespace {
+
+using kw::calc::Json;
+
+struct Case {
+  std::string name;
+  Json request;
+  Json answer;
+};
+
+std::vector<Case> LoadCases() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(KIRIWAME_CASES_DIR)) {
+    if (entry.path().extension() == ".jsonl") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<Case> cases;
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+      const Json row = Json::parse(line);
+      const std::string label = file.stem().string() + "_" + std::to_string(number) + "_" +
+                                row.value("name", std::string());
+      cases.push_back({label, row.at("request"), row.at("answer")});
+    }
+  }
+  return cases;
+}
+
+class CaseFile : public testing::TestWithParam<Case> {};
+
+TEST_P(CaseFile, AnswerMatches) {
+  const Case& c = GetParam();
+  const Json actual = kw::calc::HandleRequest(c.request);
+  for (const auto& [key, expected] : c.answer.items()) {
+    ASSERT_TRUE(actual.contains(key)) << "missing '" << key << "' in " << actual.dump();
+    EXPECT_EQ(actual[key], expected) << "field '" << key << "' of " << actual.dump();
+  }
+  for (const char* outcome : {"fault", "error", "bad_request"}) {
+    if (!c.answer.contains(outcome)) {
+      EXPECT_FALSE(actual.contains(outcome)) << "unexpected '" << outcome << "' in "
+                                             << actual.dump();
+    }
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.name;
+  std::replace_if(
+      name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+      '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, CaseFile, testing::ValuesIn(LoadCases()), CaseName);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);  // fonts for the pictures
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

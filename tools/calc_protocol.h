@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/box_error.h"
+
+namespace kw::calc {
+
+using Json = nlohmann::ordered_json;
+
+// A request the driver cannot serve: not JSON, an unknown op, a missing or mistyped field.
+class BadRequest : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One operation: takes the request, gives the answer's fields (op and id are added around).
+using OpHandler = std::function<Json(const Json& request)>;
+using OpTable = std::map<std::string, OpHandler, std::less<>>;
+
+const Json& Field(const Json& request, const char* name);
+std::string TextField(const Json& request, const char* name);
+int64_t IntField(const Json& request, const char* name);
+bool BoolField(const Json& request, const char* name);
+bool BoolField(const Json& request, const char* name, bool fallback);
+// Floating-point fields travel as texts: any C literal, read with strtod / strtold.
+double DoubleField(const Json& request, const char* name);
+long double ExtendedField(const Json& request, const char* name);
+
+// A double as the driver writes it: "%.17g".
+std::string DoubleText(double value);
+
+// The "error", "message" and "box" fields of an answer that ends in an error box.
+Json BoxErrorAnswer(const Json& errorName, const BoxError& error);
+
+// Each subsystem adds its operations.
+void RegisterPlatformOps(OpTable& table);
+void RegisterCombinedOps(OpTable& table);
+void RegisterLedOps(OpTable& table);
+void RegisterHalfAngleOps(OpTable& table);
+void RegisterColorCodeOps(OpTable& table);
+
+const OpTable& AllOps();
+
+// One request line to one answer: never throws.
+Json HandleRequest(const Json& request);
+Json HandleLine(std::string_view line);
+
+}  // namespace kw::calc
