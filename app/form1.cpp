@@ -28,9 +28,11 @@ TForm1::TForm1() {
   TabSheet2 = new led::LedPage(PageControl1);
   TabSheet3 = new halfangle::HalfAnglePage(PageControl1);
   TabSheet5 = new colorcode::ColorCodePage(PageControl1);
-  const std::pair<QWidget*, const char*> pages[] = {
-      {TabSheet1, "合成抵抗"}, {TabSheet4, "合成抵抗(2)"}, {TabSheet2, "LED抵抗"},
-      {TabSheet3, "半値角"},   {TabSheet5, "カラーコード"}};
+  const std::pair<QWidget*, const char*> pages[] = {{TabSheet1, "合成抵抗"},
+                                                    {TabSheet4, "合成抵抗(2)"},
+                                                    {TabSheet2, "LED抵抗"},
+                                                    {TabSheet3, "半値角"},
+                                                    {TabSheet5, "カラーコード"}};
   const char* names[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3", "TabSheet5"};
   for (std::size_t i = 0; i < std::size(pages); ++i) {
     pages[i].first->setObjectName(QString::fromLatin1(names[i]));
@@ -55,6 +57,8 @@ void TForm1::FormCreate() {
   TabSheet1->SetupResultGrids();
 }
 
-void TForm1::FormDestroy() { TabSheet5->FreeCodeTable(); }
+void TForm1::FormDestroy() {
+  TabSheet5->FreeCodeTable();
+}
 
 }  // namespace kw

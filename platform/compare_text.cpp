@@ -13,7 +13,9 @@ constexpr std::string_view kSignOrder = "'-!\"#$%&()*,./:;?@[\\]^_`{|}~+<=>";
 
 enum Rank : uint32_t { kControl, kSpace, kSign, kDigit, kLetter, kOther };
 
-uint32_t Key(Rank rank, uint32_t weight) { return (static_cast<uint32_t>(rank) << 24) | weight; }
+uint32_t Key(Rank rank, uint32_t weight) {
+  return (static_cast<uint32_t>(rank) << 24) | weight;
+}
 
 std::array<uint32_t, 128> MakeAsciiKeys() {
   std::array<uint32_t, 128> keys{};
@@ -40,7 +42,9 @@ uint32_t CollationKey(char32_t c) {
   return c < 128 ? ascii[c] : Key(kOther, 0) + static_cast<uint32_t>(c);
 }
 
-bool IsWordSign(char32_t c) { return c == '-' || c == '\''; }
+bool IsWordSign(char32_t c) {
+  return c == '-' || c == '\'';
+}
 
 int CompareKeys(std::string_view a, std::string_view b, bool skipWordSigns) {
   std::size_t i = 0, j = 0;
@@ -61,7 +65,9 @@ int CompareKeys(std::string_view a, std::string_view b, bool skipWordSigns) {
   }
 }
 
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char FoldAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from,
                      bool ignoreCase) {
@@ -93,7 +99,9 @@ int CompareText(std::string_view a, std::string_view b) {
   return primary != 0 ? primary : CompareKeys(a, b, false);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b) {
+  return CompareText(a, b) == 0;
+}
 
 bool ContainsStr(std::string_view text, std::string_view part) {
   return FindFrom(text, part, 0, false) != std::string_view::npos;

@@ -20,7 +20,6 @@ bool ContainsText(std::string_view text, std::string_view part);
 
 // Every occurrence replaced, left to right without overlaps, exactly or ignoring ASCII case.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
-std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from,
-                                 std::string_view to);
+std::string ReplaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 
 }  // namespace kw

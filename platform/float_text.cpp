@@ -17,7 +17,9 @@ namespace {
 constexpr int kGeneralDigits = 15;
 constexpr int kMaxDecimals = 18;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The number between the spaces, checked against the accepted grammar; empty when it fails.
 std::string_view AcceptedNumber(std::string_view text) {
@@ -82,7 +84,8 @@ std::string FloatToStr(long double value) {
   const std::string sign = digits.negative ? "-" : "";
   const int exponent = digits.exponent - 1;
   if (exponent < -4 || exponent >= kGeneralDigits) return sign + ExponentText(digits);
-  return sign + WithoutTrailingZeros(FixedText(digits, std::max(0, kGeneralDigits - digits.exponent)));
+  return sign +
+         WithoutTrailingZeros(FixedText(digits, std::max(0, kGeneralDigits - digits.exponent)));
 }
 
 std::string FormatFloat(int width, int decimals, long double value) {

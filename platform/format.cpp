@@ -22,7 +22,8 @@ class ArgReader {
   }
 
   [[noreturn]] void Fail() const {
-    throw RuntimeFault("書式 '" + std::string(format_) + "' が無効か、または引数と互換性がありません");
+    throw RuntimeFault("書式 '" + std::string(format_) +
+                       "' が無効か、または引数と互換性がありません");
   }
 
  private:

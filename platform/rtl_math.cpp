@@ -33,15 +33,25 @@ long double IntPower(long double base, long long exponent) {
 
 }  // namespace
 
-int64_t Round(long double x) { return ToInt64(std::nearbyint(x)); }
+int64_t Round(long double x) {
+  return ToInt64(std::nearbyint(x));
+}
 
-int64_t Trunc(long double x) { return ToInt64(std::trunc(x)); }
+int64_t Trunc(long double x) {
+  return ToInt64(std::trunc(x));
+}
 
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Frac(long double x) {
+  return x - std::trunc(x);
+}
 
-int64_t Ceil(long double x) { return ToInt64(std::ceil(x)); }
+int64_t Ceil(long double x) {
+  return ToInt64(std::ceil(x));
+}
 
-long double Tan(long double radians) { return Checked(std::tan(radians)); }
+long double Tan(long double radians) {
+  return Checked(std::tan(radians));
+}
 
 long double Power(long double base, long double exponent) {
   if (exponent == 0) return 1.0L;

@@ -20,9 +20,15 @@ constexpr TColor RgbColor(int red, int green, int blue) {
   return static_cast<TColor>(red) | (static_cast<TColor>(green) << 8) |
          (static_cast<TColor>(blue) << 16);
 }
-constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(TColor c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(TColor c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(TColor c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // "$00BBGGRR".
 std::string ColorText(TColor color);

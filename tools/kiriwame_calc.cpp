@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::cout << kw::calc::HandleLine(line).dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace)
+                                                 nlohmann::json::error_handler_t::replace)
               << '\n'
               << std::flush;
   }

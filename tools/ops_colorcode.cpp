@@ -2,6 +2,8 @@
 
 namespace kw::calc {
 
-void RegisterColorCodeOps(OpTable& table) { (void)table; }
+void RegisterColorCodeOps(OpTable& table) {
+  (void)table;
+}
 
 }  // namespace kw::calc

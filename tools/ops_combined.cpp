@@ -2,6 +2,8 @@
 
 namespace kw::calc {
 
-void RegisterCombinedOps(OpTable& table) { (void)table; }
+void RegisterCombinedOps(OpTable& table) {
+  (void)table;
+}
 
 }  // namespace kw::calc

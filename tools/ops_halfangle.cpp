@@ -2,6 +2,8 @@
 
 namespace kw::calc {
 
-void RegisterHalfAngleOps(OpTable& table) { (void)table; }
+void RegisterHalfAngleOps(OpTable& table) {
+  (void)table;
+}
 
 }  // namespace kw::calc

@@ -2,6 +2,8 @@
 
 namespace kw::calc {
 
-void RegisterLedOps(OpTable& table) { (void)table; }
+void RegisterLedOps(OpTable& table) {
+  (void)table;
+}
 
 }  // namespace kw::calc

@@ -16,20 +16,22 @@ void RegisterPlatformOps(OpTable& table) {
     return Json{{"value", StrToInt64(TextField(r, "text"))}};
   };
   table["FloatToStr"] = [](const Json& r) {
-    const long double value = BoolField(r, "extended", false) ? ExtendedField(r, "value")
-                                                              : DoubleField(r, "value");
+    const long double value =
+        BoolField(r, "extended", false) ? ExtendedField(r, "value") : DoubleField(r, "value");
     return Json{{"text", FloatToStr(value)}};
   };
   table["FormatFloat"] = [](const Json& r) {
-    return Json{{"text", FormatFloat(static_cast<int>(IntField(r, "width")),
-                                     static_cast<int>(IntField(r, "decimals")),
-                                     DoubleField(r, "value"))}};
+    return Json{
+        {"text", FormatFloat(static_cast<int>(IntField(r, "width")),
+                             static_cast<int>(IntField(r, "decimals")), DoubleField(r, "value"))}};
   };
   table["CompareText"] = [](const Json& r) {
     const int order = CompareText(TextField(r, "a"), TextField(r, "b"));
     return Json{{"sign", (order > 0) - (order < 0)}};
   };
-  table["HalfWidth"] = [](const Json& r) { return Json{{"text", HalfWidth(TextField(r, "text"))}}; };
+  table["HalfWidth"] = [](const Json& r) {
+    return Json{{"text", HalfWidth(TextField(r, "text"))}};
+  };
   table["Cp932Length"] = [](const Json& r) {
     return Json{{"bytes", Cp932Length(TextField(r, "text"))}};
   };

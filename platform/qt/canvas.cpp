@@ -13,14 +13,18 @@ namespace kw {
 
 namespace {
 
-QRgb ToRgb(TColor c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb ToRgb(TColor c) {
+  return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 // The pixels of the ellipse inscribed in x1..x2-1, y1..y2-1, tested at pixel centres.
 struct EllipseShape {
   double cx, cy, rx, ry;
 
   EllipseShape(int x1, int y1, int x2, int y2)
-      : cx((x1 + x2) / 2.0), cy((y1 + y2) / 2.0), rx(std::abs(x2 - x1) / 2.0),
+      : cx((x1 + x2) / 2.0),
+        cy((y1 + y2) / 2.0),
+        rx(std::abs(x2 - x1) / 2.0),
         ry(std::abs(y2 - y1) / 2.0) {}
 
   bool Contains(int x, int y) const {
@@ -30,8 +34,8 @@ struct EllipseShape {
   }
 
   bool OnOutline(int x, int y) const {
-    return Contains(x, y) && (!Contains(x - 1, y) || !Contains(x + 1, y) ||
-                              !Contains(x, y - 1) || !Contains(x, y + 1));
+    return Contains(x, y) && (!Contains(x - 1, y) || !Contains(x + 1, y) || !Contains(x, y - 1) ||
+                              !Contains(x, y + 1));
   }
 
   // Counter-clockwise angle as seen on the screen (y grows downwards).
@@ -118,7 +122,9 @@ void Canvas::Line(QPoint from, QPoint to) {
   }
 }
 
-void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+void Canvas::MoveTo(int x, int y) {
+  penPos_ = QPoint(x, y);
+}
 
 void Canvas::LineTo(int x, int y) {
   Line(penPos_, QPoint(x, y));

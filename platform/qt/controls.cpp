@@ -35,8 +35,8 @@ class AnchorKeeper : public QObject {
     const QSize now = control_->parentWidget()->size();
     int left = designed_.left(), top = designed_.top();
     int width = designed_.width(), height = designed_.height();
-    Follow(anchors_ & kAnchorLeft, anchors_ & kAnchorRight, now.width() - parentSize_.width(),
-           left, width);
+    Follow(anchors_ & kAnchorLeft, anchors_ & kAnchorRight, now.width() - parentSize_.width(), left,
+           width);
     Follow(anchors_ & kAnchorTop, anchors_ & kAnchorBottom, now.height() - parentSize_.height(),
            top, height);
     control_->setGeometry(left, top, std::max(0, width), std::max(0, height));

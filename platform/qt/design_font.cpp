@@ -12,6 +12,8 @@ QFont DesignFont(std::string_view face, int pixelHeight) {
   return font;
 }
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+  return (points * 96 + 36) / 72;
+}
 
 }  // namespace kw

@@ -20,6 +20,8 @@ void RunHandler(const std::function<void()>& body) {
   }
 }
 
-void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace kw

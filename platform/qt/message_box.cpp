@@ -31,7 +31,9 @@ void Show(const ShownBox& box, const QWidget* parent) {
 
 }  // namespace
 
-void SetBoxRecorder(BoxRecorder recorder) { Recorder() = std::move(recorder); }
+void SetBoxRecorder(BoxRecorder recorder) {
+  Recorder() = std::move(recorder);
+}
 
 void ShowErrorBoxAt(const QWidget* anyWidgetOfWindow, const BoxError& error) {
   const QWidget* window = anyWidgetOfWindow ? anyWidgetOfWindow->window() : nullptr;

@@ -15,7 +15,9 @@ constexpr int kGridLine = 1;
 constexpr TColor kHighlight = 0x00D77800;
 constexpr TColor kHighlightText = clWhite;
 
-QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(TColor c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 QString ToQString(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,8 +48,7 @@ class HeadingRow : public QHeaderView {
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
     CellState state;
     state.fixed = true;
-    const QRect cell(rect.left(), rect.top(), rect.width() - kGridLine,
-                     rect.height() - kGridLine);
+    const QRect cell(rect.left(), rect.top(), rect.width() - kGridLine, rect.height() - kGridLine);
     painter->fillRect(rect, Qt::black);
     grid_->PaintCell(*painter, logicalIndex, 0, cell, state);
   }
@@ -58,7 +59,9 @@ class HeadingRow : public QHeaderView {
 
 }  // namespace
 
-void CellCanvas::FillRect(const QRect& rect) { painter_.fillRect(rect, ToQColor(brushColor)); }
+void CellCanvas::FillRect(const QRect& rect) {
+  painter_.fillRect(rect, ToQColor(brushColor));
+}
 
 void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign align) {
   const Qt::Alignment horizontal = align == CellAlign::Left     ? Qt::AlignLeft
@@ -89,8 +92,7 @@ class StringGrid::Model : public QAbstractTableModel {
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole) return false;
-    grid_->SetCell(index.column(), index.row() + grid_->fixedRows_,
-                   value.toString().toStdString());
+    grid_->SetCell(index.column(), index.row() + grid_->fixedRows_, value.toString().toStdString());
     return true;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -165,7 +167,9 @@ void StringGrid::SetSource(int rowCount, CellSource source) {
   });
 }
 
-void StringGrid::ClearDataCells() { SetSource(rowCount_, nullptr); }
+void StringGrid::ClearDataCells() {
+  SetSource(rowCount_, nullptr);
+}
 
 void StringGrid::SetRowCount(int rowCount) {
   model_->Reset([&] {
@@ -183,7 +187,9 @@ void StringGrid::SetColWidth(int col, int width) {
   if (width > 0) setColumnWidth(col, width + kGridLine);
 }
 
-int StringGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+int StringGrid::Col() const {
+  return currentIndex().isValid() ? currentIndex().column() : 0;
+}
 
 int StringGrid::Row() const {
   return currentIndex().isValid() ? currentIndex().row() + fixedRows_ : fixedRows_;
@@ -193,7 +199,9 @@ void StringGrid::SetCurrent(int col, int row) {
   setCurrentIndex(model_->index(row - fixedRows_, col));
 }
 
-int StringGrid::TopRow() const { return std::max(0, rowAt(0)) + fixedRows_; }
+int StringGrid::TopRow() const {
+  return std::max(0, rowAt(0)) + fixedRows_;
+}
 
 void StringGrid::SetTopRow(int row) {
   scrollTo(model_->index(row - fixedRows_, std::max(0, Col())), QAbstractItemView::PositionAtTop);

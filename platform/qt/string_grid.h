@@ -51,8 +51,8 @@ class StringGrid : public QTableView {
   Q_OBJECT
 
  public:
-  using DrawCellHandler = std::function<void(CellCanvas&, int col, int row, const QRect&,
-                                             const CellState&)>;
+  using DrawCellHandler =
+      std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
 
   StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
 

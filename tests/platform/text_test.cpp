@@ -1,0 +1,97 @@
+// Text helpers: the half-width mapping, byte lengths, the comparison order, lookups, formats.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/compare_text.h"
+#include "platform/cp932_text.h"
+#include "platform/format.h"
+#include "platform/name_value_list.h"
+#include "platform/runtime_fault.h"
+
+namespace {
+
+TEST(HalfWidth, MapsFullWidthFormsKatakanaAndTheIdeographicSigns) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"１０ｋΩ", "10kΩ"},
+      {"4.7　kΩ", "4.7 kΩ"},
+      {"10k，22k", "10k,22k"},
+      {"10k、22k", "10k､22k"},
+      {"ＡＢｃ－＋", "ABc-+"},
+      {"カタカナ", "ｶﾀｶﾅ"},
+      {"ガパヴ", "ｶﾞﾊﾟｳﾞ"},
+      {"「ー」。・", "｢ｰ｣｡･"},
+      {"ひらがな漢字", "ひらがな漢字"},  // no half-width forms: kept
+      {"\xff\xfe", "\xff\xfe"},          // bytes that are not UTF-8 pass unchanged
+  };
+  for (const auto& [full, half] : cases) {
+    SCOPED_TRACE(full);
+    EXPECT_EQ(kw::HalfWidth(full), half);
+  }
+  std::string longLine;
+  for (int i = 0; i < 2000; ++i) longLine += "９";
+  EXPECT_EQ(kw::HalfWidth(longLine), std::string(2000, '9'));
+}
+
+TEST(Cp932Length, CountsDoubleByteCharactersTwice) {
+  EXPECT_EQ(kw::Cp932Length(""), 0u);
+  EXPECT_EQ(kw::Cp932Length("1k S 2k"), 7u);
+  EXPECT_EQ(kw::Cp932Length("：Ω"), 4u);
+  EXPECT_EQ(kw::Cp932Length("ｶﾞ"), 2u);
+  EXPECT_EQ(kw::Cp932Length("金B"), 3u);
+}
+
+TEST(CompareText, OrdersControlSpaceSignsDigitsLettersThenTheRest) {
+  const char* ascending[] = {"\t", " ", "!", "(", "*",  ".",  "=", "0",
+                             "9",  "a", "B", "z", "漢", "：", "ｶ"};
+  for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
+    SCOPED_TRACE(std::string(ascending[i]) + " < " + ascending[i + 1]);
+    EXPECT_LT(kw::CompareText(ascending[i], ascending[i + 1]), 0);
+    EXPECT_GT(kw::CompareText(ascending[i + 1], ascending[i]), 0);
+  }
+}
+
+TEST(CompareText, FoldsCaseAndWeighsHyphensOnlyBetweenOtherwiseEqualTexts) {
+  EXPECT_EQ(kw::CompareText("1K", "1k"), 0);
+  EXPECT_TRUE(kw::SameText("Red", "RED"));
+  EXPECT_LT(kw::CompareText("1000", "1k"), 0);
+  EXPECT_LT(kw::CompareText("10.0 ", "10.00"), 0);
+  EXPECT_LT(kw::CompareText("ab", "abc"), 0);
+  EXPECT_GT(kw::CompareText("a-c", "ab"), 0);  // the hyphen does not count first
+  EXPECT_NE(kw::CompareText("co-op", "coop"), 0);
+  EXPECT_EQ(kw::CompareText("co-op", "coop"), -kw::CompareText("coop", "co-op"));
+}
+
+TEST(TextHelpers, ReplaceAndContain) {
+  EXPECT_EQ(kw::ReplaceAll("aKbKK", "K", "k"), "akbkk");
+  EXPECT_EQ(kw::ReplaceAll("aaa", "aa", "b"), "ba");  // left to right, no overlaps
+  EXPECT_EQ(kw::ReplaceAllIgnoreCase("1kM2Km", "m", ""), "1k2K");
+  EXPECT_EQ(kw::ReplaceAll("10Ω", "Ω", ""), "10");
+  EXPECT_TRUE(kw::ContainsText("1K", "k"));
+  EXPECT_FALSE(kw::ContainsStr("1K", "k"));
+}
+
+TEST(NameValueList, FirstLineWhoseNameMatchesIgnoringCase) {
+  const kw::NameValueList list({"red=2", "RED=9", "gold", "金B=3394815", "x=a=b"});
+  EXPECT_EQ(list.Value("Red"), "2");
+  EXPECT_EQ(list.Value("金B"), "3394815");
+  EXPECT_EQ(list.Value("x"), "a=b");
+  EXPECT_EQ(list.Value("gold"), "");
+  EXPECT_EQ(list.Value("blue"), "");
+}
+
+TEST(Format, FillsTheConversionsThePagesUse) {
+  EXPECT_EQ(
+      kw::Format("%*.*f%s：%s S %s%s", {int64_t{15}, int64_t{2}, 1.5L, std::string(),
+                                        std::string("1"), std::string("2"), std::string("*")}),
+      "           1.50：1 S 2*");
+  EXPECT_EQ(kw::Format("%s(%.*f-%.*f)", {std::string("  "), int64_t{1}, 47.5L, int64_t{0}, 210.0L}),
+            "  (47.5-210)");
+  EXPECT_EQ(kw::Format("%f|%.0f|%u|%5s|%%", {2.0L, 0.5L, int64_t{-1}, std::string("ab")}),
+            "2.00|1|4294967295|   ab|%");
+  EXPECT_EQ(kw::Format("%4s|", {std::string("Ω")}), "  Ω|");  // widths count code page bytes
+  EXPECT_THROW(kw::Format("%s %s", {std::string("one")}), kw::RuntimeFault);
+  EXPECT_THROW(kw::Format("%f", {std::string("text")}), kw::RuntimeFault);
+}
+
+}  // namespace

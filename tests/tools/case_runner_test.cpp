@@ -22,6 +22,10 @@ struct Case {
   Json answer;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name << ": " << c.request.dump();
+}
+
 std::vector<Case> LoadCases() {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(KIRIWAME_CASES_DIR)) {
@@ -54,8 +58,8 @@ TEST_P(CaseFile, AnswerMatches) {
   }
   for (const char* outcome : {"fault", "error", "bad_request"}) {
     if (!c.answer.contains(outcome)) {
-      EXPECT_FALSE(actual.contains(outcome)) << "unexpected '" << outcome << "' in "
-                                             << actual.dump();
+      EXPECT_FALSE(actual.contains(outcome))
+          << "unexpected '" << outcome << "' in " << actual.dump();
     }
   }
 }
@@ -63,8 +67,8 @@ TEST_P(CaseFile, AnswerMatches) {
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
   std::string name = info.param.name;
   std::replace_if(
-      name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
-      '_');
+      name.begin(), name.end(),
+      [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
   return name;
 }
 
