@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QHBoxLayout>
 #include <QTabBar>
 
 #include "platform/qt/controls.h"
@@ -7,6 +8,20 @@
 #include "platform/tcolor.h"
 
 namespace kw {
+
+namespace {
+
+// The tab pane here is 4 pixels wider than the designed page: keep the page at its designed
+// width, centred, and let it follow the pane's size from there.
+QWidget* PageHolder(QWidget* page) {
+  auto* holder = new QWidget;
+  auto* layout = new QHBoxLayout(holder);
+  layout->setContentsMargins(2, 0, 2, 0);
+  layout->addWidget(page);
+  return holder;
+}
+
+}  // namespace
 
 TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
@@ -37,9 +52,9 @@ TForm1::TForm1() {
   for (std::size_t i = 0; i < std::size(pages); ++i) {
     pages[i].first->setObjectName(QString::fromLatin1(names[i]));
     pages[i].first->setAutoFillBackground(true);
-    PageControl1->addTab(pages[i].first, Text(pages[i].second));
+    PageControl1->addTab(PageHolder(pages[i].first), Text(pages[i].second));
   }
-  PageControl1->setCurrentWidget(TabSheet1);
+  PageControl1->setCurrentIndex(0);
 
   RunHandler([this] { FormCreate(); });
 }

@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "app/form1.h"
+#include "platform/float_checks.h"
+#include "platform/qt/guard.h"
+#include "platform/qt/message_box.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -21,6 +24,7 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < pages->count(); ++i) QCOMPARE(pages->tabText(i), captions[i]);
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->geometry(), QRect(8, 8, 673, 441));
+    QCOMPARE(form.TabSheet1->size(), QSize(665, 414));
   }
 
   void pageControlKeepsItsMargins() {
@@ -29,6 +33,35 @@ class MainWindowTest : public QObject {
     form.resize(800, 600);
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->geometry(), QRect(8, 8, 800 - 8 - 7, 600 - 8 - 4));
+  }
+
+  void uncaughtErrorGoesToTheGenericBoxAndTheProgramGoesOn() {
+    std::vector<kw::ShownBox> boxes;
+    kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
+    bool after = false;
+    kw::RunHandler([] { kw::Divide(1.0L, 0.0L); });
+    kw::RunHandler([&] { after = true; });
+    kw::SetBoxRecorder(nullptr);
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].caption, std::string("Tobirune"));
+    QCOMPARE(boxes[0].message, std::string("0 による浮動小数点数除算."));
+    QVERIFY(after);
+    QCOMPARE(kw::GenericBoxText("ends."), std::string("ends."));
+    QCOMPARE(kw::GenericBoxText("line\r\n"), std::string("line\r\n"));
+  }
+
+  void positionedBoxStandsAtTheWindowCornerPlusItsOffset() {
+    kw::TForm1 form;
+    form.move(100, 50);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    std::vector<kw::ShownBox> boxes;
+    kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
+    kw::ShowErrorBoxAt(form.TabSheet2, {"リストが空です", 120, 60});
+    kw::SetBoxRecorder(nullptr);
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].caption, std::string("エラー"));
+    QCOMPARE(boxes[0].position, form.frameGeometry().topLeft() + QPoint(120, 60));
   }
 };
 
