@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "colorcode/band_chart.h"
+#include "colorcode/code_table.h"
+
+namespace kw::colorcode {
+
+// The captions the decoding gives: value (Label36), tolerance (Label37), range (Label40).
+struct DecodedLabels {
+  std::string value;
+  std::string tolerance;
+  std::string range;
+
+  bool operator==(const DecodedLabels&) const = default;
+};
+
+// Reads the current code: the digits (row 1 of columns 0 to 2), the multiplier's name and
+// meaning (column 3) and the tolerance's meaning (row 1 of column 4). A multiplier name
+// without a "u" line, or digits that are not a number, raise the run-time's conversion error.
+DecodedLabels DecodeBands(const CodeTable& table, const BandCode& code);
+
+}  // namespace kw::colorcode
