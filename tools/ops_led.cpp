@@ -1,9 +1,104 @@
+#include <variant>
+
+#include "led/current_from_resistance.h"
+#include "led/led_table.h"
+#include "led/step_unit.h"
 #include "tools/calc_protocol.h"
 
 namespace kw::calc {
 
+namespace {
+
+const char* ErrorName(led::LedErrorKind kind) {
+  switch (kind) {
+    case led::LedErrorKind::Input:
+      return "input";
+    case led::LedErrorKind::Step:
+      return "step";
+    case led::LedErrorKind::Rows:
+      return "rows";
+    case led::LedErrorKind::Voltage:
+      return "voltage";
+  }
+  return "input";
+}
+
+// The texts of a group that does not take part are never read, so they may be left out.
+led::CircuitTexts CircuitFields(const Json& r, bool withRatedCurrents) {
+  led::CircuitTexts texts;
+  texts.supply = TextField(r, "Edit1");
+  texts.otherDrop = TextField(r, "Edit2");
+  texts.led2 = BoolField(r, "CheckBox4");
+  texts.led3 = BoolField(r, "CheckBox5");
+  const bool takesPart[] = {true, texts.led2, texts.led3};
+  const char* names[3][3] = {
+      {"Edit3", "Edit4", "Edit5"}, {"Edit7", "Edit8", "Edit9"}, {"Edit10", "Edit11", "Edit12"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!takesPart[i]) continue;
+    texts.leds[i].forwardVoltage = TextField(r, names[i][0]);
+    texts.leds[i].count = TextField(r, names[i][1]);
+    if (withRatedCurrents) texts.leds[i].ratedCurrent = TextField(r, names[i][2]);
+  }
+  return texts;
+}
+
+led::StepMode ModeField(const Json& r) {
+  const std::string mode = TextField(r, "mode");
+  if (mode == "percent") return led::StepMode::smPercent;
+  if (mode == "milliampere") return led::StepMode::smMilliampere;
+  throw BadRequest("field 'mode' must be \"percent\" or \"milliampere\"");
+}
+
+int StepField(const Json& r) {
+  const int64_t step = IntField(r, "step");
+  if (step < led::kMinStep || step > led::kMaxStep) {
+    throw BadRequest("field 'step' must be 1 to 100, as the spin edit holds it");
+  }
+  return static_cast<int>(step);
+}
+
+// Edit6 is written before a fault ends the handler, so the answer keeps it.
+Json WithFault(Json answer, const std::optional<std::string>& fault) {
+  if (fault) answer["fault"] = *fault;
+  return answer;
+}
+
+Json BuildLedTableOp(const Json& r) {
+  const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
+  const auto outcome = led::BuildLedTable(request);
+  if (const auto* error = std::get_if<led::LedError>(&outcome)) {
+    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+  }
+  const auto& table = std::get<led::LedTable>(outcome);
+  Json answer{{"Edit6", table.remainingVoltage}};
+  if (!table.fault) answer["Memo4"] = table.lines;
+  return WithFault(answer, table.fault);
+}
+
+Json CurrentFromResistanceOp(const Json& r) {
+  const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
+  const auto outcome = led::CurrentFromResistance(request);
+  if (const auto* error = std::get_if<led::LedError>(&outcome)) {
+    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+  }
+  const auto& result = std::get<led::CurrentResult>(outcome);
+  Json answer{{"Edit6", result.remainingVoltage}};
+  if (!result.fault) answer["Edit14"] = result.current;
+  return WithFault(answer, result.fault);
+}
+
+Json StepFromRatedCurrentOp(const Json& r) {
+  const auto step = led::StepFromRatedCurrent(TextField(r, "Edit5"));
+  if (!step) return Json{{"unchanged", true}};
+  return Json{{"step", *step}};
+}
+
+}  // namespace
+
 void RegisterLedOps(OpTable& table) {
-  (void)table;
+  table["BuildLedTable"] = BuildLedTableOp;
+  table["CurrentFromResistance"] = CurrentFromResistanceOp;
+  table["StepFromRatedCurrent"] = StepFromRatedCurrentOp;
 }
 
 }  // namespace kw::calc

@@ -1,0 +1,42 @@
+#include "led/current_from_resistance.h"
+
+#include "led/remaining_voltage.h"
+#include "platform/float_checks.h"
+#include "platform/float_text.h"
+#include "platform/rtl_math.h"
+#include "platform/runtime_fault.h"
+
+namespace kw::led {
+
+namespace {
+
+const BoxError kInputError{"入力値が正しくありません", 80, 280};
+constexpr int kVoltageErrorX = 108;
+constexpr int kVoltageErrorY = 280;
+
+// Vr × 1000 / R in milliamperes to one decimal, halves upwards.
+std::string CurrentText(double remaining, double resistance) {
+  return FloatToStr(Trunc(Divide(remaining * 10000.0L, resistance) + 0.5L) / 10.0L);
+}
+
+}  // namespace
+
+std::variant<LedError, CurrentResult> CurrentFromResistance(const CurrentRequest& request) {
+  const auto circuit = ReadCircuit(request.texts, false);
+  const auto resistance = ReadMagnitude(request.resistance);
+  if (!circuit || !resistance) return LedError{LedErrorKind::Input, kInputError};
+  const double remaining = RemainingVoltage(*circuit);
+  if (remaining < 0) {
+    return LedError{LedErrorKind::Voltage,
+                    {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
+  }
+  CurrentResult result{RemainingVoltageText(remaining), {}, std::nullopt};
+  try {
+    result.current = CurrentText(remaining, *resistance);
+  } catch (const RuntimeFault& fault) {
+    result.fault = fault.what();
+  }
+  return result;
+}
+
+}  // namespace kw::led

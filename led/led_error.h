@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/box_error.h"
+
+namespace kw::led {
+
+enum class LedErrorKind {
+  Input,    // a text that is read does not convert
+  Step,     // milliampere steps larger than the reference current
+  Rows,     // milliampere steps too small for the reference current (too many rows)
+  Voltage,  // the LEDs need more than the supply gives
+};
+
+struct LedError {
+  LedErrorKind kind;
+  BoxError box;
+
+  bool operator==(const LedError&) const = default;
+};
+
+}  // namespace kw::led

@@ -1,0 +1,131 @@
+#include "led/led_table.h"
+
+#include <stdexcept>
+
+#include "led/remaining_voltage.h"
+#include "platform/cp932_text.h"
+#include "platform/float_checks.h"
+#include "platform/float_text.h"
+#include "platform/format.h"
+#include "platform/int_text.h"
+#include "platform/rtl_math.h"
+#include "platform/runtime_fault.h"
+
+namespace kw::led {
+
+namespace {
+
+const BoxError kInputError{"入力値が正しくありません", 120, 168};
+const BoxError kStepError{"電流のきざみ幅は標準順電流\r\nより小さくしてください", 112, 168};
+const BoxError kRowsError{"電流のきざみ幅が標準順電流\r\nに対して小さすぎます", 112, 168};
+constexpr int kVoltageErrorX = 148;
+constexpr int kVoltageErrorY = 168;
+
+// One current of the table, before it is laid out.
+struct Row {
+  int64_t percent = 0;      // per-cent steps: p(k)
+  long double current = 0;  // mA
+  long double share = 0;    // milliampere steps: per cent of the reference current
+  double resistance = 0;    // Ω, stored
+};
+
+// The smallest rated current of the groups that take part.
+double ReferenceCurrent(const Circuit& circuit) {
+  double current = circuit.groups[0].ratedCurrent;
+  for (std::size_t i = 1; i < circuit.groups.size(); ++i) {
+    const LedGroup& group = circuit.groups[i];
+    if (group.takesPart && current > group.ratedCurrent) current = group.ratedCurrent;
+  }
+  return current;
+}
+
+// mV over mA; a current of 0 is the division fault.
+double Resistance(double remaining, long double current) {
+  return StoreDouble(Divide(remaining * 1000.0L, current));
+}
+
+// p(k) = f + S k per cent up to 100, and one step more.
+std::vector<Row> PercentRows(double remaining, double reference, int step) {
+  int64_t first = 100 % step;
+  if (first == 0) first = step;
+  std::vector<Row> rows;
+  for (int64_t percent = first;; percent += step) {
+    const long double current = static_cast<long double>(percent) * reference * 0.01L;
+    rows.push_back({percent, current, 0, Resistance(remaining, current)});
+    if (percent > 100) return rows;
+  }
+}
+
+// c(k) = (F + f) + S k milliamperes up to the reference current, and one step more.
+std::vector<Row> MilliampereRows(double remaining, double reference, int step) {
+  const int64_t whole = Trunc(reference);
+  const long double fraction = Frac(reference);
+  int64_t first = whole % step;
+  if (first == 0 && fraction == 0) first = step;
+  std::vector<Row> rows;
+  for (int64_t k = 0;; ++k) {
+    const long double current =
+        (fraction + static_cast<long double>(first)) + static_cast<long double>(step) * k;
+    const long double share = Divide(current * 100.0L, reference);
+    rows.push_back({0, current, share, Resistance(remaining, current)});
+    if (current > reference) return rows;
+  }
+}
+
+std::string RowText(const Row& row, StepMode mode, int64_t currentWidth, int64_t resistanceWidth) {
+  const int64_t decimals = row.resistance < 1000 ? 1 : 0;
+  const int64_t width = resistanceWidth + 2 * decimals;
+  const long double resistance = row.resistance;
+  if (mode == StepMode::smPercent) {
+    return Format("%4u", {row.percent}) + "%" +
+           Format("%*.1fmA - %*.*fΩ", {currentWidth, row.current, width, decimals, resistance});
+  }
+  return Format("%*.1fmA", {currentWidth, row.current}) + Format("(%5.1f", {row.share}) + "%) - " +
+         Format("%*.*fΩ", {width, decimals, resistance});
+}
+
+std::vector<std::string> TableLines(double remaining, double reference, StepMode mode, int step) {
+  const std::vector<Row> rows = mode == StepMode::smPercent
+                                    ? PercentRows(remaining, reference, step)
+                                    : MilliampereRows(remaining, reference, step);
+  // The first row has the smallest current and so the largest resistance.
+  const auto currentWidth = static_cast<int64_t>(FloatToStr(reference).size()) + 3;
+  const auto resistanceWidth =
+      static_cast<int64_t>(IntToStr(Round(rows.front().resistance)).size());
+  std::vector<std::string> lines;
+  for (const Row& row : rows) lines.push_back(RowText(row, mode, currentWidth, resistanceWidth));
+  // The one row above the reference current stands apart below a dashed line.
+  lines.insert(lines.end() - 1, std::string(Cp932Length(lines.back()), '-'));
+  return lines;
+}
+
+}  // namespace
+
+std::variant<LedError, LedTable> BuildLedTable(const LedTableRequest& request) {
+  if (request.step < 1) throw std::invalid_argument("電流のきざみ幅が正しくありません");
+  const auto circuit = ReadCircuit(request.texts, true);
+  if (!circuit) return LedError{LedErrorKind::Input, kInputError};
+  const double reference = ReferenceCurrent(*circuit);
+  if (request.mode == StepMode::smMilliampere) {
+    if (reference - static_cast<long double>(request.step) < 0) {
+      return LedError{LedErrorKind::Step, kStepError};
+    }
+    if (reference > static_cast<long double>(kMaxMilliampereRows - 1) * request.step) {
+      return LedError{LedErrorKind::Rows, kRowsError};
+    }
+  }
+  const double remaining = RemainingVoltage(*circuit);
+  if (remaining < 0) {
+    return LedError{LedErrorKind::Voltage,
+                    {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
+  }
+  LedTable table{RemainingVoltageText(remaining), {}, std::nullopt};
+  try {
+    table.lines = TableLines(remaining, reference, request.mode, request.step);
+  } catch (const RuntimeFault& fault) {
+    table.fault = fault.what();
+  }
+  return table;
+}
+
+}  // namespace kw::led
