@@ -1,9 +1,155 @@
+#include <memory>
+
+#include "combined/combination_search.h"
+#include "combined/resistor_list.h"
+#include "combined/result_table.h"
+#include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
 
 namespace kw::calc {
 
+namespace {
+
+using combined::FourResistorOptions;
+using combined::ResistorEntry;
+using combined::ResultTable;
+
+constexpr int kSizes[] = {2, 3, 4};
+
+std::vector<std::string> LinesField(const Json& request) {
+  const Json& field = Field(request, "lines");
+  if (!field.is_array()) throw BadRequest("field 'lines' must be an array of texts");
+  std::vector<std::string> lines;
+  for (const Json& line : field) {
+    if (!line.is_string()) throw BadRequest("field 'lines' must be an array of texts");
+    lines.push_back(line.get<std::string>());
+  }
+  return lines;
+}
+
+std::vector<ResistorEntry> EntriesField(const Json& request) {
+  const Json& field = Field(request, "entries");
+  if (!field.is_array()) throw BadRequest("field 'entries' must be an array");
+  std::vector<ResistorEntry> entries;
+  for (const Json& entry : field) {
+    entries.push_back({TextField(entry, "text"), DoubleField(entry, "value")});
+  }
+  return entries;
+}
+
+FourResistorOptions OptionsField(const Json& request) {
+  return {BoolField(request, "series", true), BoolField(request, "parallel", true),
+          BoolField(request, "mixed", true)};
+}
+
+// The list's answer: the rewritten lines, then the entries or the failure.
+Json ListAnswer(const combined::ListResult& list) {
+  Json answer;
+  if (list.failure) {
+    const bool bad = list.failure->error == combined::ListError::BadValue;
+    answer = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", list.failure->box);
+    if (bad) answer["line"] = list.failure->line;
+  }
+  answer["lines"] = list.lines;
+  if (!list.failure) {
+    Json entries = Json::array();
+    for (const ResistorEntry& entry : list.entries) {
+      entries.push_back({{"text", entry.text}, {"value", DoubleText(entry.value)}});
+    }
+    answer["entries"] = entries;
+  }
+  return answer;
+}
+
+// FNV-1a 64 over the row texts, each followed by a line feed.
+std::string TableHash(const ResultTable& table) {
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  std::string text;
+  for (std::size_t row = 0; row < table.Size(); ++row) {
+    text.clear();
+    table.AppendRowText(text, row);
+    text += '\n';
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
+Json TableTexts(const ResultTable& table) {
+  Json texts = Json::array();
+  for (std::size_t row = 0; row < table.Size(); ++row) texts.push_back(table.RowText(row));
+  return texts;
+}
+
+Json TableCells(const ResultTable& table) {
+  Json grid = Json::array();
+  for (std::size_t row = 0; row < table.Size(); ++row) {
+    const combined::ResultCells cells = table.Cells(row);
+    grid.push_back(Json::array({cells.value, cells.connection, cells.mark}));
+  }
+  return grid;
+}
+
+Json CombinedTables(const Json& request) {
+  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(list);
+  const bool summary = BoolField(request, "summary", false);
+  const bool cells = BoolField(request, "cells", false);
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+
+  Json answer;
+  answer["lines"] = list.lines;
+  Json tables = Json::object(), counts = Json::object(), hashes = Json::object();
+  Json grids = Json::object();
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      ResultTable table(list.entries, size, tolerance, options);
+      if (tolerance != 0) AppendToleranceRanges(table, tolerance);
+      const std::string name = std::to_string(size);
+      if (summary) {
+        counts[name] = table.Size();
+        hashes[name] = TableHash(table);
+      } else {
+        tables[name] = TableTexts(table);
+      }
+      if (cells) grids[name] = TableCells(table);
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  }
+  if (summary) {
+    answer["counts"] = counts;
+    answer["hashes"] = hashes;
+  } else {
+    answer["tables"] = tables;
+  }
+  if (cells) answer["grids"] = grids;
+  return answer;
+}
+
+}  // namespace
+
 void RegisterCombinedOps(OpTable& table) {
-  (void)table;
+  table["ReadResistorList"] = [](const Json& r) {
+    return ListAnswer(combined::ReadResistorList(LinesField(r)));
+  };
+  table["CombineResistors"] = [](const Json& r) {
+    const int64_t size = IntField(r, "size");
+    if (size < 2 || size > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
+    Json rows = Json::array();
+    for (const auto& row : combined::CombineResistors(EntriesField(r), static_cast<int>(size),
+                                                      tolerance, OptionsField(r))) {
+      rows.push_back({{"value", DoubleText(row.value)},
+                      {"connection", row.connection},
+                      {"marked", row.marked}});
+    }
+    return Json{{"rows", rows}};
+  };
+  table["CombinedTables"] = CombinedTables;
 }
 
 }  // namespace kw::calc

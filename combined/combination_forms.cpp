@@ -1,0 +1,228 @@
+#include "combined/combination_forms.h"
+
+#include <algorithm>
+
+#include "platform/float_checks.h"
+
+namespace kw::combined {
+
+namespace {
+
+enum FormId : uint8_t {
+  kPair2Series,
+  kPair2Parallel,
+  kThree3Series,
+  kSeriesOfParallel3,
+  kParallelOfSeries3,
+  kThree3Parallel,
+  kFour4Series,
+  kFour4Parallel,
+  kTwoSeriesThenParallel,
+  kSeriesThenThreeParallel,
+  kParallelPairsInSeries,
+  kSeriesThenBridge,
+  kSeriesPairsInParallel,
+  kThreeSeriesInParallel,
+};
+
+constexpr Form kForms[] = {
+    {"%s S %s", FormGroup::Series},
+    {"%s P %s", FormGroup::Parallel},
+    {"%s S %s S %s", FormGroup::Series},
+    {"%s S (%s P %s)", FormGroup::Mixed},
+    {"%s P (%s S %s)", FormGroup::Mixed},
+    {"%s P %s P %s", FormGroup::Parallel},
+    {"%s S %s S %s S %s", FormGroup::Series},
+    {"%s P %s P %s P %s", FormGroup::Parallel},
+    {"%s S %s S (%s P %s)", FormGroup::Mixed},
+    {"%s S (%s P %s P %s)", FormGroup::Mixed},
+    {"(%s P %s) S (%s P %s)", FormGroup::Mixed},
+    {"%s S {(%s S %s) P %s}", FormGroup::Mixed},
+    {"(%s S %s) P (%s S %s)", FormGroup::Mixed},
+    {"(%s S %s S %s) P %s", FormGroup::Mixed},
+};
+
+constexpr uint8_t A = 0, B = 1, C = 2, D = 3;
+
+constexpr Kind kPairKinds[] = {
+    {kPair2Series, {A, B}},
+    {kPair2Parallel, {A, B}},
+};
+
+constexpr Kind kTripleKinds[] = {
+    {kThree3Series, {A, B, C}},      {kSeriesOfParallel3, {A, B, C}},
+    {kSeriesOfParallel3, {B, A, C}}, {kSeriesOfParallel3, {C, A, B}},
+    {kParallelOfSeries3, {A, B, C}}, {kParallelOfSeries3, {B, A, C}},
+    {kParallelOfSeries3, {C, A, B}}, {kThree3Parallel, {A, B, C}},
+};
+
+constexpr Kind kQuadrupleKinds[] = {
+    {kFour4Series, {A, B, C, D}},
+    {kFour4Parallel, {A, B, C, D}},
+    {kTwoSeriesThenParallel, {A, B, C, D}},
+    {kTwoSeriesThenParallel, {A, C, B, D}},
+    {kTwoSeriesThenParallel, {A, D, B, C}},
+    {kTwoSeriesThenParallel, {B, C, A, D}},
+    {kTwoSeriesThenParallel, {B, D, A, C}},
+    {kTwoSeriesThenParallel, {C, D, A, B}},
+    {kSeriesThenThreeParallel, {A, B, C, D}},
+    {kSeriesThenThreeParallel, {B, A, C, D}},
+    {kSeriesThenThreeParallel, {C, A, B, D}},
+    {kSeriesThenThreeParallel, {D, A, B, C}},
+    {kParallelPairsInSeries, {A, B, C, D}},
+    {kParallelPairsInSeries, {A, C, B, D}},
+    {kParallelPairsInSeries, {A, D, B, C}},
+    {kSeriesThenBridge, {A, B, C, D}},
+    {kSeriesThenBridge, {A, B, D, C}},
+    {kSeriesThenBridge, {A, C, D, B}},
+    {kSeriesThenBridge, {B, A, C, D}},
+    {kSeriesThenBridge, {B, A, D, C}},
+    {kSeriesThenBridge, {B, C, D, A}},
+    {kSeriesThenBridge, {C, A, B, D}},
+    {kSeriesThenBridge, {C, A, D, B}},
+    {kSeriesThenBridge, {C, B, D, A}},
+    {kSeriesThenBridge, {D, A, B, C}},
+    {kSeriesThenBridge, {D, A, C, B}},
+    {kSeriesThenBridge, {D, B, C, A}},
+    {kSeriesPairsInParallel, {A, B, C, D}},
+    {kSeriesPairsInParallel, {A, C, B, D}},
+    {kSeriesPairsInParallel, {A, D, B, C}},
+    {kThreeSeriesInParallel, {A, B, C, D}},
+    {kThreeSeriesInParallel, {A, B, D, C}},
+    {kThreeSeriesInParallel, {A, C, D, B}},
+    {kThreeSeriesInParallel, {B, C, D, A}},
+};
+
+using Ext = long double;
+
+// x y / (x + y), the parallel pair.
+Ext Parallel2(Ext x, Ext y) {
+  return Divide(x * y, x + y);
+}
+
+// x y z / (x y + x z + y z).
+Ext Parallel3(Ext x, Ext y, Ext z) {
+  return Divide(x * y * z, x * y + x * z + y * z);
+}
+
+// The sum of the three values other than the one at `skipped`, added in ascending order.
+Ext SumWithout(const std::array<double, 4>& v, uint8_t skipped) {
+  Ext sum = 0;
+  bool first = true;
+  for (uint8_t p = 0; p < 4; ++p) {
+    if (p == skipped) continue;
+    sum = first ? Ext{v[p]} : sum + v[p];
+    first = false;
+  }
+  return sum;
+}
+
+Ext Value(const Kind& kind, const std::array<double, 4>& v) {
+  const Ext w = v[kind.places[0]], x = v[kind.places[1]];
+  const Ext y = v[kind.places[2]], z = v[kind.places[3]];
+  switch (kind.form) {
+    case kPair2Series:
+      return w + x;
+    case kPair2Parallel:
+      return Parallel2(w, x);
+    case kThree3Series:
+      return w + x + y;
+    case kSeriesOfParallel3:
+      return Parallel2(x, y) + w;
+    case kParallelOfSeries3:
+      return Divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
+    case kThree3Parallel:
+      return Parallel3(w, x, y);
+    case kFour4Series:
+      return w + x + y + z;
+    case kFour4Parallel:
+      return Divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
+    case kTwoSeriesThenParallel:
+      return (w + x) + Parallel2(y, z);
+    case kSeriesThenThreeParallel:
+      return Parallel3(x, y, z) + w;
+    case kParallelPairsInSeries:
+      return Parallel2(w, x) + Parallel2(y, z);
+    case kSeriesThenBridge:
+      return Divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
+    case kSeriesPairsInParallel:
+      return Divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
+    case kThreeSeriesInParallel:
+      return Divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
+  }
+  return 0;
+}
+
+}  // namespace
+
+const Form& FormOf(const Kind& kind) {
+  return kForms[kind.form];
+}
+
+std::span<const Kind> KindsOf(int size) {
+  switch (size) {
+    case 2:
+      return kPairKinds;
+    case 3:
+      return kTripleKinds;
+    default:
+      return kQuadrupleKinds;
+  }
+}
+
+double KindValue(const Kind& kind, const std::array<double, 4>& values) {
+  return StoreDouble(Value(kind, values));
+}
+
+bool IsMarked(std::span<const double> values, double tolerance) {
+  for (std::size_t x = 0; x < values.size(); ++x) {
+    for (std::size_t y = 0; y < values.size(); ++y) {
+      if (x != y && Ext{values[x]} * tolerance > values[y]) return true;
+    }
+  }
+  return false;
+}
+
+unsigned RepeatPattern(std::span<const uint32_t> indices) {
+  unsigned pattern = 0;
+  for (std::size_t p = 0; p + 1 < indices.size(); ++p) {
+    if (indices[p] == indices[p + 1]) pattern |= 1u << p;
+  }
+  return pattern;
+}
+
+bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options) {
+  if (size != 4) return true;
+  switch (group) {
+    case FormGroup::Series:
+      return options.series;
+    case FormGroup::Parallel:
+      return options.parallel;
+    case FormGroup::Mixed:
+      return options.mixed;
+  }
+  return false;
+}
+
+std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options) {
+  // Resistors joined by the pattern share one label; a row's text is its form and the labels
+  // in its places.
+  std::array<uint8_t, 4> label{0, 1, 2, 3};
+  for (int p = 1; p < size; ++p) {
+    if (pattern & (1u << (p - 1))) label[p] = label[p - 1];
+  }
+  const std::span<const Kind> kinds = KindsOf(size);
+  std::vector<std::array<uint8_t, 5>> seen;
+  std::vector<uint8_t> distinct;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (!IsEnabled(FormOf(kinds[k]).group, size, options)) continue;
+    std::array<uint8_t, 5> text{kinds[k].form};
+    for (int p = 0; p < size; ++p) text[p + 1] = label[kinds[k].places[p]];
+    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+    seen.push_back(text);
+    distinct.push_back(static_cast<uint8_t>(k));
+  }
+  return distinct;
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kw::combined {
+
+// Which four-resistor connections the search includes.
+struct FourResistorOptions {
+  bool series = true;
+  bool parallel = true;
+  bool mixed = true;
+};
+
+// The connection shapes: `connection` is the text between the value field and the mark, with
+// one "%s" for each resistor's text.
+enum class FormGroup : uint8_t { Series, Parallel, Mixed };
+
+struct Form {
+  std::string_view connection;
+  FormGroup group;
+};
+
+// One row of a combination: a form and which resistor of the combination (0 = smallest)
+// fills each of its places, in order.
+struct Kind {
+  uint8_t form;
+  std::array<uint8_t, 4> places;
+};
+
+const Form& FormOf(const Kind& kind);
+
+// Every row a combination of `size` resistors gives, in the order of generation.
+std::span<const Kind> KindsOf(int size);
+
+// The value of one row, from the combination's values in ascending order; each value is
+// worked out in extended precision in the grouping of its form and stored as a double.
+double KindValue(const Kind& kind, const std::array<double, 4>& values);
+
+// Whether one resistor of the combination is smaller than another's tolerance.
+bool IsMarked(std::span<const double> values, double tolerance);
+
+// Which resistors of a combination repeat: bit p is set when resistor p + 1 is the same as
+// resistor p.
+unsigned RepeatPattern(std::span<const uint32_t> indices);
+
+// Indices into KindsOf(size) of the rows whose texts differ for a combination with this
+// repeat pattern (a repeated resistor makes some rows write the same text), restricted to the
+// enabled four-resistor groups.
+std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options);
+
+bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options);
+
+}  // namespace kw::combined

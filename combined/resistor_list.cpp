@@ -1,0 +1,132 @@
+#include "combined/resistor_list.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/compare_text.h"
+#include "platform/cp932_text.h"
+#include "platform/float_checks.h"
+#include "platform/float_text.h"
+#include "platform/runtime_fault.h"
+
+namespace kw::combined {
+
+namespace {
+
+constexpr const char* kBadValueMessage = "抵抗値が正しくないようです\r\n\n";
+constexpr const char* kEmptyListMessage = "リストが空です";
+constexpr long double kLargestValue = 1e15L;
+constexpr int kKeyWidth = 21;
+constexpr int kKeyDecimals = 5;
+
+// Lines of one input line: signs removed, half-width, split at the commas.
+std::vector<std::string> SplitLine(const std::string& line) {
+  std::string text = ReplaceAll(HalfWidth(ReplaceAll(line, "Ω", "")), " ", "");
+  text = ReplaceAll(ReplaceAll(text, ",", "\n"), "､", "\n");
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    pieces.push_back(text.substr(start, end - start));
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+// Of equal texts the first stays; empty lines and lines reading "0" go.
+std::vector<std::string> DistinctLines(const std::vector<std::string>& lines) {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> kept;
+  for (const std::string& line : lines) {
+    if (line.empty() || !seen.insert(line).second || line == "0") continue;
+    kept.push_back(line);
+  }
+  return kept;
+}
+
+// The line's value in ohms: the number without its unit letters, times 1000 for "k" and
+// 1000000 for "M", in extended precision.
+long double ValueOf(const std::string& line) {
+  long double value = StrToFloat(ReplaceAll(ReplaceAll(line, "k", ""), "M", ""));
+  if (ContainsStr(line, "k")) value *= 1000.0L;
+  if (ContainsStr(line, "M")) value *= 1000000.0L;
+  return value;
+}
+
+std::string ValueKey(long double value) {
+  return FormatFloat(kKeyWidth, kKeyDecimals, value);
+}
+
+bool IsUsable(long double value) {
+  return value > 0 && value < kLargestValue && StrToFloat(ValueKey(value)) != 0;
+}
+
+enum class Check { Keep, Drop, Bad };
+
+// A line is checked with its unit letters in any case; a kept line gets "k" and "M".
+Check CheckLine(std::string& line) {
+  try {
+    const long double number =
+        StrToFloat(ReplaceAllIgnoreCase(ReplaceAllIgnoreCase(line, "k", ""), "m", ""));
+    if (StoreDouble(number) == 0) return Check::Drop;
+    std::string written = ReplaceAll(ReplaceAll(line, "K", "k"), "m", "M");
+    if (!IsUsable(ValueOf(written))) return Check::Bad;
+    line = std::move(written);
+    return Check::Keep;
+  } catch (const RuntimeFault&) {
+    return Check::Bad;
+  }
+}
+
+struct KeyedLine {
+  std::string sortText;  // the value key, "=" and the line
+  std::string key;
+  std::string line;
+};
+
+}  // namespace
+
+ListResult ReadResistorList(const std::vector<std::string>& input) {
+  std::vector<std::string> split;
+  for (const std::string& line : input) {
+    for (std::string& piece : SplitLine(line)) split.push_back(std::move(piece));
+  }
+  ListResult result;
+  result.lines = DistinctLines(split);
+
+  for (std::size_t i = result.lines.size(); i-- > 0;) {
+    const std::string before = result.lines[i];
+    switch (CheckLine(result.lines[i])) {
+      case Check::Keep:
+        break;
+      case Check::Drop:
+        result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      case Check::Bad:
+        result.failure =
+            ListFailure{ListError::BadValue, {kBadValueMessage + before, 120, 56}, before};
+        return result;
+    }
+  }
+  if (result.lines.empty()) {
+    result.failure = ListFailure{ListError::EmptyList, {kEmptyListMessage, 120, 60}, {}};
+    return result;
+  }
+
+  std::vector<KeyedLine> keyed;
+  for (std::string& line : result.lines) {
+    std::string key = ValueKey(ValueOf(line));
+    keyed.push_back({key + "=" + line, key, std::move(line)});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
+    return CompareText(a.sortText, b.sortText) < 0;
+  });
+  result.lines.clear();
+  for (std::size_t i = 0; i < keyed.size(); ++i) {
+    if (i > 0 && keyed[i].key == keyed[i - 1].key) continue;
+    result.entries.push_back({keyed[i].line, StoreDouble(StrToFloat(keyed[i].key))});
+    result.lines.push_back(std::move(keyed[i].line));
+  }
+  return result;
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "combined/combination_forms.h"
+#include "combined/resistor_list.h"
+#include "combined/value_field.h"
+
+namespace kw::combined {
+
+// What a result grid shows of one row: the value, the connection with its range, and "*" for
+// a marked row (the column that colours the value red).
+struct ResultCells {
+  std::string value;
+  std::string connection;
+  std::string mark;
+};
+
+// The sorted, duplicate-free table of one size: the rows ordered as their texts are under the
+// row comparison, each text once. Rows are kept compact (printed value, combination, form);
+// their texts are made only when asked for.
+class ResultTable {
+ public:
+  // The table of every combination of `size` (2, 3 or 4) of the entries, which come from
+  // ReadResistorList: distinct, ascending, positive and below 10^15.
+  ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+              const FourResistorOptions& options);
+
+  std::size_t Size() const { return rows_.size(); }
+
+  void AppendRowText(std::string& out, std::size_t row) const;
+  std::string RowText(std::size_t row) const;
+  ResultCells Cells(std::size_t row) const;
+
+  // Appends to every row the range of its printed value under the tolerance, so that every
+  // "(" stands in one column; the order stays.
+  friend void AppendToleranceRanges(ResultTable& table, double tolerance);
+
+ private:
+  struct Row {
+    FieldKey key;
+    uint32_t combination;
+    uint8_t kind;  // index into KindsOf(size), kMarked set for a marked combination
+  };
+  static constexpr uint8_t kMarked = 0x80;
+
+  void Generate(double tolerance, const FourResistorOptions& options);
+  void SortRows();
+  void SortEqualFields(std::size_t begin, std::size_t end);
+  void AppendConnectionAndMark(std::string& out, const Row& row) const;
+  std::size_t TextLength(const Row& row) const;
+  void AppendRange(std::string& out, const Row& row, std::size_t length) const;
+
+  std::vector<ResistorEntry> entries_;
+  std::vector<std::size_t> entryLengths_;  // code page 932 bytes
+  int size_;
+  std::vector<std::array<uint32_t, 4>> combinations_;
+  std::vector<Row> rows_;
+
+  bool ranges_ = false;
+  double onePlus_ = 1;
+  double oneMinus_ = 1;
+  std::size_t rangeColumn_ = 0;
+};
+
+void AppendToleranceRanges(ResultTable& table, double tolerance);
+
+}  // namespace kw::combined

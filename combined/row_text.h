@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "combined/combination_forms.h"
+#include "combined/combination_search.h"
+#include "combined/resistor_list.h"
+
+namespace kw::combined {
+
+// Between the value field and the connection.
+inline constexpr std::string_view kFieldSeparator = "：";
+
+// The connection of one row: its form with the texts of the combination's resistors in the
+// kind's places.
+void AppendConnection(std::string& out, const Kind& kind, std::span<const uint32_t> indices,
+                      const std::vector<ResistorEntry>& entries);
+
+// The row text: the value field, "：", the connection and the mark sign ("*" or a space).
+std::string FormatRowText(const CombinationRow& row);
+
+}  // namespace kw::combined

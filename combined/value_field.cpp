@@ -1,0 +1,117 @@
+#include "combined/value_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/float_text.h"
+
+namespace kw::combined {
+
+namespace {
+
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100};
+constexpr FieldKey kDigitStringKey = FieldKey{1} << 62;
+constexpr uint64_t kFirstDigitString = 100000000000;  // 10^11: 12 digits fill the field
+constexpr int kDigitPlaces = 17;
+constexpr double kExactLimit = 1e15;
+
+// |value| × 10^decimals rounded to a whole number, halves away from zero, worked out exactly
+// from the double's bits. The run-time rounds its 18-digit expansion instead; for the two, one
+// or no decimals written here the two agree on every double below 10^15, since no double is
+// closer to a half than that expansion's last digit without being the half itself.
+uint64_t ScaledWhole(double value, int decimals) {
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  const unsigned __int128 scaled =
+      static_cast<unsigned __int128>(mantissa) * kPowersOfTen[decimals];
+  if (exponent >= 0) return static_cast<uint64_t>(scaled << exponent);
+  const int shift = -exponent;
+  if (shift >= 127) return 0;
+  const unsigned __int128 whole = scaled >> shift;
+  const unsigned __int128 rest = scaled - (whole << shift);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  return static_cast<uint64_t>(whole + (rest >= half ? 1 : 0));
+}
+
+void AppendWhole(std::string& out, uint64_t whole) {
+  out += std::to_string(whole);
+}
+
+// Digits after the point of a number in hundredths.
+void AppendDecimals(std::string& out, uint64_t hundredths, int decimals) {
+  if (decimals == 0) return;
+  out += '.';
+  out += static_cast<char>('0' + hundredths % 100 / 10);
+  if (decimals == 2) out += static_cast<char>('0' + hundredths % 10);
+}
+
+// Field widths before the trailing spaces, by decimals: "%12.0f", "%14.1f", "%15.2f".
+constexpr int kWidths[] = {12, 14, 15};
+
+uint64_t WholeOfDigitString(FieldKey key) {
+  uint64_t code = key & ~kDigitStringKey;
+  uint64_t whole = 0, scale = 1;
+  for (int place = 0; place < kDigitPlaces; ++place, code /= 11) {
+    if (code % 11 == 0) continue;
+    whole += (code % 11 - 1) * scale;
+    scale *= 10;
+  }
+  return whole;
+}
+
+}  // namespace
+
+FieldKey FieldKeyOf(double value) {
+  const int decimals = value < 10 ? 2 : value < 100 ? 1 : 0;
+  const uint64_t hundredths = ScaledWhole(value, decimals) * kPowersOfTen[2 - decimals];
+  const uint64_t whole = hundredths / 100;
+  if (whole < kFirstDigitString) return hundredths * 4 + static_cast<FieldKey>(decimals);
+  const std::string digits = std::to_string(whole);
+  FieldKey code = 0;
+  for (int place = 0; place < kDigitPlaces; ++place) {
+    const auto at = static_cast<std::size_t>(place);
+    code = code * 11 + (at < digits.size() ? static_cast<FieldKey>(digits[at] - '0' + 1) : 0);
+  }
+  return kDigitStringKey | code;
+}
+
+void AppendValueField(std::string& out, FieldKey key) {
+  if (key & kDigitStringKey) {
+    AppendWhole(out, WholeOfDigitString(key));
+    out += "   ";
+    return;
+  }
+  const int decimals = static_cast<int>(key % 4);
+  const uint64_t hundredths = key / 4;
+  const int width = kWidths[decimals];
+  std::string number = std::to_string(hundredths / 100);
+  AppendDecimals(number, hundredths, decimals);
+  out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(number.size()))), ' ');
+  out += number;
+  out.append(static_cast<std::size_t>(15 - width), ' ');
+}
+
+std::size_t FieldLength(FieldKey key) {
+  if (!(key & kDigitStringKey)) return 15;
+  return std::to_string(WholeOfDigitString(key)).size() + 3;
+}
+
+long double PrintedValue(FieldKey key) {
+  if (key & kDigitStringKey) return static_cast<long double>(WholeOfDigitString(key));
+  return static_cast<long double>(key / 4) / 100.0L;
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  if (!(std::fabs(value) < kExactLimit)) {
+    out += FormatFloat(0, decimals, value);
+    return;
+  }
+  const uint64_t hundredths = ScaledWhole(value, decimals) * kPowersOfTen[2 - decimals];
+  if (std::signbit(value) && hundredths != 0) out += '-';
+  AppendWhole(out, hundredths / 100);
+  AppendDecimals(out, hundredths, decimals);
+}
+
+}  // namespace kw::combined
