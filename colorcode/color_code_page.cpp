@@ -71,6 +71,7 @@ void ColorCodePage::BuildChart() {
   StringGrid1->setFont(DesignFont(kProportionalGothic, 15));
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setTabKeyNavigation(false);  // Tab goes on to the encoder
   for (int col = 0; col < kChartCols; ++col) StringGrid1->SetColWidth(col, kDefaultColWidth);
   StringGrid1->SetDrawCell(
       [this](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {

@@ -1,0 +1,263 @@
+// The colour-code page driven through its real controls: clicks and keys in the chart, the
+// encoder's button, the recorded error boxes, and the resistor picture's pixels.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "colorcode/band_chart.h"
+#include "colorcode/color_code_page.h"
+#include "colorcode/resistor_picture.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/picture.h"
+#include "platform/qt/string_grid.h"
+
+namespace {
+
+using kw::colorcode::ColorCodePage;
+using kw::colorcode::kBodyColor;
+
+constexpr kw::TColor kYellow = 0x0099FFFF;
+constexpr kw::TColor kViolet = 0x00FF00FF;
+constexpr kw::TColor kRed = 0x000000FF;
+constexpr kw::TColor kGold = 0x0033CCFF;
+constexpr kw::TColor kGoldEdge = 0x00CCCCCC;
+constexpr kw::TColor kBrown = 0x00003399;
+
+// The middle of band position `col` on the picture.
+constexpr int BandX(int col) {
+  return 54 + 13 * col;
+}
+constexpr int kBandY = 19;
+
+QString Q(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+class ColorCodePageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QWidget> window_;
+  ColorCodePage* page_ = nullptr;
+  std::vector<kw::ShownBox> boxes_;
+
+  kw::StringGrid* Grid() const { return page_->StringGrid1; }
+  std::string Cell(int col, int row) const { return Grid()->Cell(col, row); }
+  kw::TColor Band(int col) const { return page_->Image2->canvas().Pixel(BandX(col), kBandY); }
+
+  void Click(int col, int row) {
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->CellRect(col, row).center());
+  }
+
+  void Encode(const char* text, int unit, const char* tolerance, bool fiveBand) {
+    page_->Edit20->setText(Q(text));
+    page_->ComboBox2->setCurrentIndex(unit);
+    page_->ComboBox3->setCurrentText(Q(tolerance));
+    page_->CheckBox6->setChecked(fiveBand);
+    QTest::mouseClick(page_->Button7, Qt::LeftButton);
+  }
+
+  QString Label(QLabel* label) const { return label->text(); }
+
+ private slots:
+  // Window creation, as the main window runs it.
+  void init() {
+    window_ = std::make_unique<QWidget>();
+    window_->resize(688, 453);
+    page_ = new ColorCodePage(window_.get());
+    page_->setGeometry(0, 0, 665, 414);
+    page_->BuildCodeTable();
+    page_->FillBandChart();
+    page_->DrawResistorBody();
+    page_->EmptyLabel40();
+    boxes_.clear();
+    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void cleanup() {
+    page_->FreeCodeTable();
+    window_.reset();
+    kw::SetBoxRecorder(nullptr);
+  }
+
+  void startsAsDesigned() {
+    QCOMPARE(Grid()->geometry(), QRect(56, 48, 254, 307));
+    QCOMPARE(Grid()->font().pixelSize(), 15);
+    const int widths[] = {40, 40, 40, 60, 66};
+    for (int col = 0; col < 5; ++col) {
+      QCOMPARE(Grid()->ColWidth(col), widths[col]);
+      QCOMPARE(Cell(col, 0), std::string());
+      QCOMPARE(Cell(col, 1), std::string());
+      QCOMPARE(Cell(col, 2), std::string("↑"));
+    }
+    QCOMPARE(Cell(0, 3), std::string("―"));
+    QCOMPARE(Cell(1, 3), std::string("黒"));
+    QCOMPARE(Cell(4, 15), std::string("無"));
+    QCOMPARE(Cell(3, 14), std::string("銀"));
+    QCOMPARE(Label(page_->Label36), Q("抵抗値："));
+    QCOMPARE(Label(page_->Label37), Q("許容差："));
+    QCOMPARE(Label(page_->Label40), QString());
+    QCOMPARE(page_->Label36->pos(), QPoint(424, 144));
+    QCOMPARE(page_->Label36->font().pixelSize(), 15);
+    QCOMPARE(page_->Image2->geometry(), QRect(408, 56, 160, 40));
+    QCOMPARE(page_->Edit20->font().pixelSize(), 13);
+    QCOMPARE(page_->Edit20->toolTip(), Q("抵抗値"));
+    QCOMPARE(page_->Shape11->toolTip(), Q("５本線用です"));
+    QCOMPARE(page_->Label38->toolTip(), Q("５本線用です"));
+    QCOMPARE(Grid()->toolTip(), QString());
+    QCOMPARE(page_->ComboBox2->currentText(), Q("Ω"));
+    QCOMPARE(page_->ComboBox3->currentText(), Q("5"));
+    QCOMPARE(page_->ComboBox3->count(), 9);
+    QVERIFY(!page_->CheckBox6->isChecked());
+    // The chart first, then the encoder's controls in their designed order; Tab leaves the
+    // chart rather than moving between its cells.
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    const std::vector<QWidget*> order = {Grid(),           page_->Edit20,  page_->ComboBox2,
+                                         page_->ComboBox3, page_->Button7, page_->CheckBox6};
+    Grid()->setFocus();
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+      QCOMPARE(QApplication::focusWidget(), order[i]);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), order.back());
+    // The picture: leads and body, no bands.
+    for (int col = 0; col < 5; ++col) QCOMPARE(Band(col), kBodyColor);
+    QCOMPARE(page_->Image2->canvas().Pixel(10, kBandY), kw::clBlack);
+    QCOMPARE(page_->Image2->canvas().Pixel(0, 0), kw::clBtnFace);
+  }
+
+  void clickingBandsDecodesAndDrawsThem() {
+    page_->Edit20->setText(Q("123"));
+    Click(1, 7);
+    QCOMPARE(page_->Edit20->text(), QString());
+    Click(2, 10);
+    Click(3, 5);
+    Click(4, 13);
+    QCOMPARE(Cell(1, 0), std::string("黄"));
+    QCOMPARE(Cell(1, 1), std::string("4"));
+    QCOMPARE(Cell(3, 1), std::string("00[Ω]"));
+    QCOMPARE(Cell(4, 1), std::string("±5[%]"));
+    QCOMPARE(Label(page_->Label36), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(Label(page_->Label37), Q("許容差：±5[%]"));
+    QCOMPARE(Label(page_->Label40), Q("（4.465～4.935）"));
+    QTRY_COMPARE(Band(4), kGold);
+    QCOMPARE(Band(0), kBodyColor);
+    QCOMPARE(Band(1), kYellow);
+    QCOMPARE(Band(2), kViolet);
+    QCOMPARE(Band(3), kRed);
+    QCOMPARE(page_->Image2->canvas().Pixel(102, kBandY), kGoldEdge);
+    QCOMPARE(page_->Image2->canvas().Pixel(110, kBandY), kGoldEdge);
+  }
+
+  void everyPaletteCellIsSelectableByMouse() {
+    for (int col = 0; col < kw::colorcode::kChartCols; ++col) {
+      for (int row = kw::colorcode::kFirstPaletteRow; row < kw::colorcode::kChartRows; ++row) {
+        Click(col, row);
+        QCOMPARE(Grid()->Col(), col);
+        QCOMPARE(Grid()->Row(), row);
+        const std::string name = kw::colorcode::PaletteCell(col, row);
+        QCOMPARE(Cell(col, 0), name == "―" ? std::string() : name);
+      }
+    }
+  }
+
+  void rowsAboveThePaletteChangeNothing() {
+    Click(1, 7);
+    page_->Edit20->setText(Q("4.7"));
+    for (int row = 0; row < 3; ++row) Click(1, row);
+    QCOMPARE(Grid()->Row(), 2);
+    QCOMPARE(page_->Edit20->text(), Q("4.7"));
+    QCOMPARE(Cell(1, 0), std::string("黄"));
+  }
+
+  void keysMoveTheChoice() {
+    Click(1, 7);
+    Grid()->setFocus();
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QCOMPARE(Cell(1, 0), std::string("緑"));
+    QCOMPARE(Cell(1, 1), std::string("5"));
+    QTest::keyClick(Grid(), Qt::Key_Left);
+    QCOMPARE(Cell(0, 0), std::string("緑"));
+    QCOMPARE(Cell(0, 1), std::string("5"));
+  }
+
+  void dashTakesTheChoiceAwayAndThePictureFollows() {
+    Click(0, 4);
+    QTRY_COMPARE(Band(0), kBrown);
+    Click(0, 3);
+    QCOMPARE(Cell(0, 0), std::string());
+    QCOMPARE(Cell(0, 1), std::string());
+    QTRY_COMPARE(Band(0), kBodyColor);
+  }
+
+  void encoderWritesTheCodeAndKeepsTheText() {
+    Encode("4.7", 2, "5", true);
+    QCOMPARE(Cell(0, 0), std::string("黄"));
+    QCOMPARE(Cell(2, 0), std::string("黒"));
+    QCOMPARE(Cell(3, 1), std::string("0[Ω]"));
+    QCOMPARE(Label(page_->Label36), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(page_->Edit20->text(), Q("4.7"));
+    QTRY_COMPARE(Band(0), kYellow);
+    // A four-band code after a five-band one clears position 0.
+    Encode("4.7", 2, "20", false);
+    QCOMPARE(Cell(0, 0), std::string());
+    QCOMPARE(Cell(4, 0), std::string("無"));
+    QCOMPARE(Label(page_->Label40), Q("（3.76～5.64）"));
+    QTRY_COMPARE(Band(0), kBodyColor);
+    QTRY_COMPARE(Band(4), kBodyColor);
+    QCOMPARE(Band(3), kRed);
+    QVERIFY(boxes_.empty());
+  }
+
+  void encoderGivesWhiteToHundredsOfGigohms() {
+    Encode("100", 4, "5", false);
+    QCOMPARE(Cell(0, 0), std::string("茶"));
+    QCOMPARE(Cell(3, 0), std::string("白"));
+    QCOMPARE(Label(page_->Label36), Q("抵抗値：100[GΩ]"));
+    QTRY_COMPARE(Band(3), kw::clWhite);
+  }
+
+  void encoderErrorsShowTheirBoxAndChangeNothing() {
+    struct Refusal {
+      const char* text;
+      int unit;
+      bool fiveBand;
+      const char* message;
+      QPoint offset;
+    };
+    const Refusal refusals[] = {
+        {"abc", 1, false, "抵抗値が正しくないようです", {400, 276}},
+        {"0.05", 1, false, "値が表現できる範囲を超えています\n\n100mΩ～999GΩ", {384, 208}},
+        {"0.1", 1, true, "値が表現できる範囲を超えています\n\n1Ω～999GΩ", {384, 208}},
+        {"1234", 1, false, "有効な数字の桁数が多すぎます", {388, 216}},
+        {"0.475", 1, false, "有効な数字の桁数が多すぎます", {388, 216}},
+    };
+    Click(1, 7);
+    for (const Refusal& refusal : refusals) {
+      boxes_.clear();
+      Encode(refusal.text, refusal.unit, "5", refusal.fiveBand);
+      QCOMPARE(boxes_.size(), std::size_t{1});
+      QCOMPARE(boxes_[0].caption, std::string("エラー"));
+      QCOMPARE(QString::fromStdString(boxes_[0].message), Q(refusal.message));
+      QCOMPARE(boxes_[0].position - window_->frameGeometry().topLeft(), refusal.offset);
+      QCOMPARE(Cell(1, 0), std::string("黄"));
+      QCOMPARE(Cell(2, 0), std::string());
+      QCOMPARE(Label(page_->Label36), Q("抵抗値："));
+      QCOMPARE(page_->Edit20->text(), Q(refusal.text));
+    }
+  }
+};
+
+}  // namespace
+
+QTEST_MAIN(ColorCodePageTest)
+#include "color_code_page_test.moc"
