@@ -1,9 +1,137 @@
 #include "halfangle/half_angle_page.h"
 
+#include <exception>
+#include <variant>
+
+#include "halfangle/beam_diagram.h"
+#include "halfangle/bottom_line_bevel.h"
+#include "halfangle/brightness.h"
+#include "halfangle/spot_diameter.h"
+#include "platform/qt/control_color.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/guard.h"
+#include "platform/qt/message_box.h"
+
 namespace kw::halfangle {
 
-HalfAnglePage::HalfAnglePage(QWidget* parent) : QWidget(parent) {}
+namespace {
 
-void HalfAnglePage::DrawBeamDiagram() {}
+constexpr int kFontHeight = 15;
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
+  auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(caption));
+  label->setFont(DesignFont(kProportionalGothic, kFontHeight));
+  label->adjustSize();
+  return label;
+}
+
+SpinEdit* PlaceSpinEdit(QWidget* parent, const char* name, int top, int maxValue, int value,
+                        const char* hint) {
+  auto* spin = new SpinEdit(parent, 1, maxValue, value);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setGeometry(456, top, 105, 24);
+  spin->setFont(DesignFont(kProportionalGothic, kFontHeight));
+  SetHint(spin, hint);
+  return spin;
+}
+
+QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
+  auto* edit = Place<QLineEdit>(parent, name, left, top, 105, 23);
+  edit->setFont(DesignFont(kMonospacedGothic, kFontHeight));
+  return edit;
+}
+
+// A result box: read-only, face-coloured, skipped by the tab key.
+void MakeResult(QLineEdit* edit) {
+  edit->setReadOnly(true);
+  edit->setFocusPolicy(Qt::ClickFocus);
+  SetColor(edit, clBtnFace);
+}
+
+}  // namespace
+
+HalfAnglePage::HalfAnglePage(QWidget* parent) : QWidget(parent) {
+  BuildControls();
+  ConnectHandlers();
+}
+
+void HalfAnglePage::BuildControls() {
+  Image1 = new Picture(this, kDiagramWidth, kDiagramHeight);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->move(56, 48);
+
+  Label25 =
+      PlaceLabel(this, "Label25", 16, 16, "半値角で囲まれた円の直径 b を距離 a から求めます。");
+  Label26 = PlaceLabel(this, "Label26", 448, 60, "半値角[度]");
+  SpinEdit2 = PlaceSpinEdit(this, "SpinEdit2", 80, 179, 15, "1～179");
+  Label27 = PlaceLabel(this, "Label27", 448, 124, "距離 a");
+  SpinEdit3 = PlaceSpinEdit(this, "SpinEdit3", 144, 1000, 20, "任意の単位。cm や m など");
+  Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b");
+  // The designed text is SpotDiameter's for the start values; nothing is computed at start.
+  Edit15 = PlaceEdit(this, "Edit15", 456, 208);
+  Edit15->setText(QStringLiteral("      5.27"));
+  SetHint(Edit15, "距離 a と同じ単位");
+  MakeResult(Edit15);
+
+  Bevel2 = new BottomLineBevel(this);
+  Bevel2->setObjectName(QStringLiteral("Bevel2"));
+  Bevel2->setGeometry(8, 272, 649, 9);
+
+  Label34 = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化");
+  Label30 = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]");
+  Edit16 = PlaceEdit(this, "Edit16", 136, 336);
+  Label31 = PlaceLabel(this, "Label31", 62, 372, "半値角[度]");
+  Edit17 = PlaceEdit(this, "Edit17", 136, 368);
+  SetHint(Edit17, "1～179");
+  Button6 = Place<QPushButton>(this, "Button6", 280, 352, 75, 25, Text("換算 >>"));
+  Button6->setFont(DesignFont(kProportionalGothic, kFontHeight));
+  Label32 = PlaceLabel(this, "Label32", 392, 340, "明るさ[mcd]");
+  Edit18 = PlaceEdit(this, "Edit18", 472, 336);
+  MakeResult(Edit18);
+  Label33 = PlaceLabel(this, "Label33", 398, 372, "半値角[度]");
+  Edit19 = PlaceEdit(this, "Edit19", 472, 368);
+  SetHint(Edit19, "1～179");
+
+  setTabOrder(SpinEdit2, SpinEdit3);
+  setTabOrder(SpinEdit3, Edit16);
+  setTabOrder(Edit16, Edit17);
+  setTabOrder(Edit17, Button6);
+  setTabOrder(Button6, Edit19);
+}
+
+void HalfAnglePage::ConnectHandlers() {
+  connect(SpinEdit2, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
+  connect(SpinEdit3, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
+  connect(Button6, &QPushButton::clicked, this, [this] { RunHandler([this] { Button6Click(); }); });
+  connect(Image1, &Picture::clicked, this, [this] { RunHandler([this] { Image1Click(); }); });
+}
+
+void HalfAnglePage::DrawBeamDiagram() {
+  halfangle::DrawBeamDiagram(Image1->canvas(), image1Tag_, window()->frameGeometry().size());
+  Image1->Changed();
+}
+
+// Runs on every text change of either spin edit; a failure leaves Edit15 as it is.
+void HalfAnglePage::PowerAngle() {
+  try {
+    Edit15->setText(Text(SpotDiameter(SpinEdit2->Value(), SpinEdit3->Value())));
+  } catch (const std::exception&) {
+  }
+}
+
+void HalfAnglePage::Button6Click() {
+  const auto outcome = ConvertBrightness(
+      {Edit16->text().toStdString(), Edit17->text().toStdString(), Edit19->text().toStdString()});
+  if (const auto* error = std::get_if<BrightnessError>(&outcome)) {
+    ShowErrorBoxAt(this, error->box);
+    return;
+  }
+  Edit18->setText(Text(std::get<std::string>(outcome)));
+}
+
+void HalfAnglePage::Image1Click() {
+  ColourBeam(Image1->canvas(), image1Tag_);
+  Image1->Changed();
+}
 
 }  // namespace kw::halfangle

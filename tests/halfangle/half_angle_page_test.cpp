@@ -1,0 +1,129 @@
+// The page "半値角" driven as a user drives it: the spin edits recompute the diameter on
+// every change, "換算 >>" converts a brightness or shows its error box.
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+#include "app/form1.h"
+#include "platform/qt/control_color.h"
+#include "platform/qt/message_box.h"
+
+namespace {
+
+void Type(QWidget* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class HalfAnglePageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<kw::TForm1> form_;
+  kw::halfangle::HalfAnglePage* page_ = nullptr;
+  std::vector<kw::ShownBox> boxes_;
+
+  void Convert(const QString& brightness, const QString& angle1, const QString& angle2) {
+    Type(page_->Edit16, brightness);
+    Type(page_->Edit17, angle1);
+    Type(page_->Edit19, angle2);
+    QTest::mouseClick(page_->Button6, Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    boxes_.clear();
+    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    form_ = std::make_unique<kw::TForm1>();
+    form_->show();
+    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    page_ = form_->TabSheet3;
+  }
+
+  void cleanup() {
+    form_.reset();
+    kw::SetBoxRecorder(nullptr);
+  }
+
+  void startsAsDesigned() {
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("      5.27"));
+    QCOMPARE(page_->SpinEdit2->Value(), 15);
+    QCOMPARE(page_->SpinEdit3->Value(), 20);
+    QCOMPARE(page_->SpinEdit2->geometry(), QRect(456, 80, 105, 24));
+    QCOMPARE(page_->Edit19->geometry(), QRect(472, 368, 105, 23));
+    QCOMPARE(page_->Bevel2->geometry(), QRect(8, 272, 649, 9));
+    QCOMPARE(page_->Edit16->text(), QString());
+    QCOMPARE(page_->Edit18->text(), QString());
+    for (QLineEdit* result : {page_->Edit15, page_->Edit18}) {
+      QVERIFY(result->isReadOnly());
+      QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
+      QCOMPARE(kw::ColorOf(result), kw::clBtnFace);
+    }
+    QCOMPARE(page_->Edit15->font().pixelSize(), 15);
+    QCOMPARE(page_->Edit15->toolTip(), QStringLiteral("距離 a と同じ単位"));
+    QCOMPARE(page_->SpinEdit3->toolTip(), QStringLiteral("任意の単位。cm や m など"));
+    QCOMPARE(page_->Button6->text(), QStringLiteral("換算 >>"));
+    QCOMPARE(page_->Edit17->nextInFocusChain(), page_->Button6);
+    QCOMPARE(page_->Button6->nextInFocusChain(), page_->Edit19);
+  }
+
+  void spinEditsRecomputeTheDiameterOnEveryChange() {
+    Type(page_->SpinEdit2, "30");
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("     10.72"));  // 30 degrees at 20
+    Type(page_->SpinEdit3, "100");
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("     53.59"));
+    page_->SpinEdit2->stepBy(60);  // the arrows: 90 degrees at 100
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("    200.00"));
+    Type(page_->SpinEdit3, "");  // no whole number: the minimum, 1
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("      2.00"));
+    QVERIFY(boxes_.empty());
+  }
+
+  void leavingASpinEditClampsAndRecomputes() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Type(page_->SpinEdit3, "1");
+    page_->SpinEdit2->setFocus();
+    Type(page_->SpinEdit2, "1790");  // typed beyond the range: computed as typed
+    const QString typed = page_->Edit15->text();
+    page_->Edit16->setFocus();
+    QCOMPARE(page_->SpinEdit2->Value(), 179);
+    QCOMPARE(page_->Edit15->text(), QStringLiteral("    229.18"));
+    QVERIFY(typed != page_->Edit15->text());
+  }
+
+  void convertsTheBrightness() {
+    Convert("1000", "30", "15");
+    QCOMPARE(page_->Edit18->text(), QStringLiteral("4142"));
+    Convert("2000", "120", "30");
+    QCOMPARE(page_->Edit18->text(), QStringLiteral("83569"));
+    QVERIFY(boxes_.empty());
+  }
+
+  void errorsShowTheirBoxAndKeepTheResult() {
+    Convert("1000", "15", "30");
+    QCOMPARE(page_->Edit18->text(), QStringLiteral("241"));
+    Convert("", "15", "30");
+    Convert("-5", "15", "30");
+    Convert("1000", "179.5", "30");
+    Convert("1000", "15", "200");
+    QCOMPARE(boxes_.size(), std::size_t{4});
+    const QPoint origin = form_->frameGeometry().topLeft();
+    for (const kw::ShownBox& box : boxes_) {
+      QCOMPARE(box.caption, std::string("エラー"));
+      QCOMPARE(box.position - origin, QPoint(236, 280));
+    }
+    QCOMPARE(boxes_[0].message, std::string("数値が正しくないようです"));
+    QCOMPARE(boxes_[1].message, std::string("明るさが正しくないようです"));
+    QCOMPARE(boxes_[2].message, std::string("1～179の範囲で入力してください\n\n半値角 179.5"));
+    QCOMPARE(boxes_[3].message, std::string("1～179の範囲で入力してください\n\n半値角 200"));
+    QCOMPARE(page_->Edit18->text(), QStringLiteral("241"));
+  }
+};
+
+QTEST_MAIN(HalfAnglePageTest)
+#include "half_angle_page_test.moc"

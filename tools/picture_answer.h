@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/qt/canvas.h"
+#include "tools/calc_protocol.h"
+
+namespace kw::calc {
+
+// The answer of a picture op: the canvas's size and the colour at each probe point
+// ("probe": [[x, y], ...]); with "save", the bitmap is also written there as PNG.
+inline Json PictureAnswer(const Json& request, const Canvas& canvas) {
+  Json colors = Json::array();
+  for (const Json& point : Field(request, "probe")) {
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number_integer() ||
+        !point[1].is_number_integer()) {
+      throw BadRequest("a probe point must be [x, y]");
+    }
+    const int x = point[0].get<int>(), y = point[1].get<int>();
+    if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height()) {
+      throw BadRequest("probe point outside the picture");
+    }
+    colors.push_back(ColorText(canvas.Pixel(x, y)));
+  }
+  if (request.contains("save") &&
+      !canvas.Image().save(QString::fromStdString(TextField(request, "save")), "PNG")) {
+    throw BadRequest("cannot write the PNG file");
+  }
+  return Json{{"width", canvas.Width()}, {"height", canvas.Height()}, {"colors", colors}};
+}
+
+}  // namespace kw::calc
