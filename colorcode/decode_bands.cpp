@@ -66,7 +66,8 @@ long double Milliohms(const CodeTable& table, const BandCode& code) {
   return static_cast<long double>(product);
 }
 
-// Black may open a five-band code's digits but not a four-band code's.
+// Both digits and the multiplier are needed; a first digit 0 (black) only after the five-band
+// digit in column 0.
 bool HasValue(const BandCode& code) {
   const std::string& first = code[1].meaning;
   return !first.empty() && !code[2].meaning.empty() && !code[kMultiplierCol].meaning.empty() &&

@@ -156,6 +156,10 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Band(3), kRed);
     QCOMPARE(page_->Image2->canvas().Pixel(102, kBandY), kGoldEdge);
     QCOMPARE(page_->Image2->canvas().Pixel(110, kBandY), kGoldEdge);
+    // The same cell again decodes again and empties the value entry.
+    page_->Edit20->setText(Q("4.7"));
+    Click(4, 13);
+    QCOMPARE(page_->Edit20->text(), QString());
   }
 
   void everyPaletteCellIsSelectableByMouse() {
