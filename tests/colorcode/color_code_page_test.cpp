@@ -162,6 +162,25 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(page_->Edit20->text(), QString());
   }
 
+  // Colour names in their own colours, other texts black on white; the current cell too.
+  void chartCellsShowTheirColours() {
+    Click(1, 7);
+    const QImage chart = Grid()->viewport()->grab().toImage();
+    const auto background = [&](int col, int row) {
+      const QPoint corner = Grid()->CellRect(col, row).topLeft() + QPoint(1, 1);
+      return QColor(chart.pixel(corner));
+    };
+    QCOMPARE(background(1, 3), QColor(0, 0, 0));
+    QCOMPARE(background(0, 4), QColor(153, 51, 0));
+    QCOMPARE(background(3, 13), QColor(255, 204, 51));
+    QCOMPARE(background(4, 3), QColor(255, 255, 255));
+    QCOMPARE(background(0, 2), QColor(255, 255, 255));
+    QCOMPARE(background(1, 7), QColor(255, 255, 153));
+    QCOMPARE(background(1, 0), QColor(255, 255, 153));
+    QCOMPARE(background(1, 1), QColor(255, 255, 255));
+    QCOMPARE(background(2, 0), QColor(255, 255, 255));
+  }
+
   void everyPaletteCellIsSelectableByMouse() {
     for (int col = 0; col < kw::colorcode::kChartCols; ++col) {
       for (int row = kw::colorcode::kFirstPaletteRow; row < kw::colorcode::kChartRows; ++row) {
