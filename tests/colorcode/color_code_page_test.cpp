@@ -191,6 +191,7 @@ class ColorCodePageTest : public QObject {
         QCOMPARE(Cell(col, 0), name == "―" ? std::string() : name);
       }
     }
+    QCOMPARE(Grid()->TopRow(), 0);
   }
 
   void rowsAboveThePaletteChangeNothing() {
