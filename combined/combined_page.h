@@ -1,11 +1,25 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
+
+#include "combined/circuit_examples.h"
+#include "combined/combination_forms.h"
+#include "combined/count_label.h"
+#include "combined/result_grid.h"
+#include "platform/qt/string_grid.h"
 
 namespace kw::combined {
 
 class FourResistorPage;
 
+// The page "合成抵抗": the resistor list, the calculation's controls, the two- and
+// three-resistor tables and the example circuits. Its calculation fills the four-resistor
+// table of the page "合成抵抗(2)" too.
 class CombinedPage : public QWidget {
   Q_OBJECT
 
@@ -15,8 +29,38 @@ class CombinedPage : public QWidget {
   // Window creation: headings, widths and counts of the three result grids.
   void SetupResultGrids();
 
+  CircuitExamples examples;
+  QLabel* Label7;
+  QLabel* Label1;
+  QLabel* Label6;
+  QLabel* Label29;
+  CountLabel* Label3;
+  CountLabel* Label21;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QPlainTextEdit* Memo1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QComboBox* ComboBox1;
+  StringGrid* StringGrid3;
+  StringGrid* StringGrid4;
+  QLabel* Panel1;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void Button1Click();
+  void Button2Click();
+  void TabSheet1Resize();
+  FourResistorOptions Options() const;
+  int OuterHeight() const;
+
   FourResistorPage* TabSheet4;
+  ResultGridSizes sizes3_;
+  ResultGridSizes sizes4_;
+  bool sizesRemembered_ = false;
 };
 
 }  // namespace kw::combined

@@ -1,15 +1,37 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+
+#include "combined/count_label.h"
+#include "combined/result_grid.h"
+#include "combined/result_table.h"
+#include "platform/qt/string_grid.h"
 
 namespace kw::combined {
 
+// The page "合成抵抗(2)": the four-resistor table and its count.
 class FourResistorPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit FourResistorPage(QWidget* parent);
 
+  // Window creation: headings, widths and count of the grid, remembering its sizes.
+  void SetupResultGrid();
+  void ShowTable(std::shared_ptr<const ResultTable> table);
+
+  CountLabel* Label2;
+  StringGrid* StringGrid2;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void TabSheet4Resize();
+
+  ResultGridSizes sizes_;
+  bool sizesRemembered_ = false;
 };
 
 }  // namespace kw::combined

@@ -15,6 +15,33 @@ namespace kw::combined {
 
 namespace {
 
+// The row comparison's order of the ASCII characters other than "-" and "'" (which it weighs
+// only between otherwise equal texts), as ranks: texts made of these characters alone compare
+// as their strings of ranks do.
+const std::array<char, 128>& AsciiRanks() {
+  static const std::array<char, 128> ranks = [] {
+    std::vector<std::string> characters;
+    for (int c = 1; c < 128; ++c) {
+      if (c != '-' && c != '\'') characters.emplace_back(1, static_cast<char>(c));
+    }
+    std::stable_sort(characters.begin(), characters.end(),
+                     [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
+    std::array<char, 128> table{};
+    char rank = 1;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      if (i > 0 && CompareText(characters[i - 1], characters[i]) != 0) ++rank;
+      table[static_cast<unsigned char>(characters[i][0])] = rank;
+    }
+    return table;
+  }();
+  return ranks;
+}
+
+bool IsRankComparable(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c > 0 && c != '-' && c != '\''; });
+}
+
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
   return value < 10 ? 2 : value < 100 ? 1 : 0;
@@ -25,7 +52,10 @@ int RangeDecimals(double value) {
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options)
     : entries_(std::move(entries)), size_(size) {
-  for (const ResistorEntry& entry : entries_) entryLengths_.push_back(Cp932Length(entry.text));
+  for (const ResistorEntry& entry : entries_) {
+    entryLengths_.push_back(Cp932Length(entry.text));
+    rankComparable_ = rankComparable_ && IsRankComparable(entry.text);
+  }
   Generate(tolerance, options);
   SortRows();
 }
@@ -77,6 +107,8 @@ void ResultTable::SortRows() {
   }
 }
 
+// The connections of rows with one printed value decide their order; connections made of
+// plain characters compare as their strings of ranks, others by the comparison itself.
 void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) {
   std::string texts;
   std::vector<std::size_t> starts;
@@ -85,13 +117,18 @@ void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) {
     AppendConnectionAndMark(texts, rows_[i]);
   }
   starts.push_back(texts.size());
+  if (rankComparable_) {
+    const std::array<char, 128>& ranks = AsciiRanks();
+    for (char& c : texts) c = ranks[static_cast<unsigned char>(c)];
+  }
   auto textOf = [&](std::size_t i) {
     return std::string_view(texts).substr(starts[i], starts[i + 1] - starts[i]);
   };
   std::vector<std::size_t> order(end - begin);
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return CompareText(textOf(a), textOf(b)) < 0; });
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return rankComparable_ ? textOf(a) < textOf(b) : CompareText(textOf(a), textOf(b)) < 0;
+  });
   std::vector<Row> sorted;
   sorted.reserve(order.size());
   for (const std::size_t i : order) sorted.push_back(rows_[begin + i]);
@@ -163,6 +200,13 @@ void AppendToleranceRanges(ResultTable& table, double tolerance) {
   table.onePlus_ = StoreDouble(1.0L + tolerance);
   table.oneMinus_ = StoreDouble(1.0L - tolerance);
   table.ranges_ = true;
+}
+
+ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+                             const FourResistorOptions& options) {
+  ResultTable table(std::move(entries), size, tolerance, options);
+  if (tolerance != 0) AppendToleranceRanges(table, tolerance);
+  return table;
 }
 
 }  // namespace kw::combined

@@ -39,6 +39,10 @@ class ResultTable {
   // "(" stands in one column; the order stays.
   friend void AppendToleranceRanges(ResultTable& table, double tolerance);
 
+  // The table as a calculation shows it: with the ranges unless the tolerance is 0.
+  ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+                               const FourResistorOptions& options);
+
  private:
   struct Row {
     FieldKey key;
@@ -56,6 +60,7 @@ class ResultTable {
 
   std::vector<ResistorEntry> entries_;
   std::vector<std::size_t> entryLengths_;  // code page 932 bytes
+  bool rankComparable_ = true;             // texts of plain ASCII without "-" and "'"
   int size_;
   std::vector<std::array<uint32_t, 4>> combinations_;
   std::vector<Row> rows_;
@@ -67,5 +72,9 @@ class ResultTable {
 };
 
 void AppendToleranceRanges(ResultTable& table, double tolerance);
+
+// The table as a calculation shows it: with the ranges unless the tolerance is 0.
+ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+                             const FourResistorOptions& options);
 
 }  // namespace kw::combined

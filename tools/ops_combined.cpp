@@ -106,8 +106,7 @@ Json CombinedTables(const Json& request) {
   try {
     const double tolerance = combined::ToleranceFraction(toleranceText);
     for (const int size : kSizes) {
-      ResultTable table(list.entries, size, tolerance, options);
-      if (tolerance != 0) AppendToleranceRanges(table, tolerance);
+      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
       const std::string name = std::to_string(size);
       if (summary) {
         counts[name] = table.Size();

@@ -1,0 +1,18 @@
+#include "combined/rect_shape.h"
+
+#include <QPainter>
+
+#include "platform/qt/canvas.h"
+
+namespace kw::combined {
+
+RectShape::RectShape(TColor fill, QWidget* parent) : QWidget(parent), fill_(fill) {}
+
+void RectShape::paintEvent(QPaintEvent*) {
+  Canvas canvas(width(), height());
+  canvas.brush.color = fill_;
+  canvas.Rectangle(0, 0, width(), height());
+  QPainter(this).drawImage(0, 0, canvas.Image());
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,71 @@
+#include "combined/result_grid.h"
+
+#include "platform/qt/controls.h"
+#include "platform/tcolor.h"
+
+namespace kw::combined {
+
+namespace {
+
+constexpr int kGridFontPixels = 15;
+constexpr int kScrollBarAllowance = 25;
+
+}  // namespace
+
+StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
+  auto* grid = new StringGrid(page, 3, 2, 1);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->setGeometry(at);
+  grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
+  grid->SetEditable(true);
+  grid->SetRangeSelect(true);
+  grid->SetDrawCell(
+      [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
+        StringGrid2DrawCell(*grid, canvas, col, row, rect);
+      });
+  return grid;
+}
+
+ResultGridSizes SetupResultGrid(StringGrid* grid, CountLabel* count, const char* resistors) {
+  ResultGridSizes sizes;
+  sizes.width = grid->width();
+  sizes.column1 = sizes.width - kValueColumnWidth - kScrollBarAllowance;
+  sizes.height = grid->height();
+  grid->SetColWidth(0, kValueColumnWidth);
+  grid->SetColWidth(1, sizes.column1);
+  grid->SetColWidth(2, 0);
+  grid->SetCell(0, 0, "合成抵抗値");
+  grid->SetCell(1, 0, std::string(resistors) + "本の組み合わせ（許容差範囲）");
+  count->SetCount(0);
+  return sizes;
+}
+
+void FollowGridWidth(StringGrid* grid, const ResultGridSizes& sizes) {
+  grid->SetColWidth(1, grid->width() > sizes.width
+                           ? grid->width() - kValueColumnWidth - kScrollBarAllowance
+                           : sizes.column1);
+}
+
+void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, CountLabel* count) {
+  const std::size_t rows = table->Size();
+  grid->SetSource(static_cast<int>(rows) + 1, [table](int col, int row) {
+    const ResultCells cells = table->Cells(static_cast<std::size_t>(row - 1));
+    return col == 0 ? cells.value : col == 1 ? cells.connection : cells.mark;
+  });
+  grid->scrollToTop();
+  count->SetCount(rows);
+}
+
+void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
+                         const QRect& rect) {
+  const bool heading = row < grid.FixedRows();
+  canvas.fontColor = col == 0 && grid.Cell(2, row) == "*" ? clRed : clBlack;
+  canvas.brushColor = heading ? clBtnFace : clWhite;
+  canvas.FillRect(rect);
+  const CellAlign align = heading    ? CellAlign::Center
+                          : col == 0 ? CellAlign::Right
+                                     : CellAlign::Left;
+  canvas.DrawText(grid.Cell(col, row), rect.adjusted(2, 0, 0, 0), align);
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,243 @@
+// The combined-resistance pages driven as a user would: type a list, press "計算", read the
+// grids, the counts, the boxes and the painted cells.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/string_grid.h"
+
+using kw::StringGrid;
+
+class CombinedPageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<kw::TForm1> form_;
+  std::vector<kw::ShownBox> boxes_;
+
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form_->findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+  }
+
+  // Types the lines, pressing Return between them; full-width text arrives as an input method
+  // would deliver it.
+  void TypeList(const QString& text) {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->clear();
+    memo->setFocus();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(memo, Qt::Key_Return);
+      bool ascii = true;
+      for (const QChar c : lines[i]) ascii = ascii && c.unicode() < 128;
+      if (ascii) {
+        QTest::keyClicks(memo, lines[i]);
+      } else {
+        memo->insertPlainText(lines[i]);
+      }
+    }
+  }
+
+  void Calculate() { QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton); }
+
+  static QStringList Row(const StringGrid* grid, int row) {
+    return {QString::fromStdString(grid->Cell(0, row)), QString::fromStdString(grid->Cell(1, row)),
+            QString::fromStdString(grid->Cell(2, row))};
+  }
+
+  QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
+
+ private slots:
+  void init() {
+    boxes_.clear();
+    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    form_ = std::make_unique<kw::TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    kw::SetBoxRecorder(nullptr);
+  }
+
+  void startsWithHeadingsWidthsAndZeroCounts() {
+    const std::pair<const char*, const char*> grids[] = {
+        {"StringGrid2", "４本の組み合わせ（許容差範囲）"},
+        {"StringGrid3", "３本の組み合わせ（許容差範囲）"},
+        {"StringGrid4", "２本の組み合わせ（許容差範囲）"}};
+    for (const auto& [name, heading] : grids) {
+      auto* grid = Control<StringGrid>(name);
+      QCOMPARE(QString::fromStdString(grid->Cell(0, 0)), QStringLiteral("合成抵抗値"));
+      QCOMPARE(QString::fromStdString(grid->Cell(1, 0)), QString::fromUtf8(heading));
+      QCOMPARE(grid->RowCount(), 2);
+      QCOMPARE(grid->ColWidth(0), 120);
+      QCOMPARE(grid->ColWidth(2), 0);
+    }
+    QCOMPARE(Control<StringGrid>("StringGrid2")->ColWidth(1), 488);
+    QCOMPARE(Control<StringGrid>("StringGrid3")->ColWidth(1), 296);
+    for (const char* label : {"Label2", "Label3", "Label21"}) QCOMPARE(CountText(label), "0");
+    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+    QCOMPARE(Control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("5"));
+    QVERIFY(Control<QCheckBox>("CheckBox3")->isChecked());
+  }
+
+  void calculatesTheThreeTables() {
+    TypeList("10\n1000");
+    Calculate();
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("10\n1000"));
+    auto* two = Control<StringGrid>("StringGrid4");
+    QCOMPARE(CountText("Label21"), "6");
+    QCOMPARE(two->RowCount(), 7);
+    QCOMPARE(Row(two, 1), (QStringList{"5.00", "10 P 10     (4.75-5.25)", ""}));
+    QCOMPARE(Row(two, 2), (QStringList{"9.90", "10 P 1000   (9.40-10.4)", "*"}));
+    QCOMPARE(Row(two, 6), (QStringList{"2000   ", "1000 S 1000 (1900-2100)", ""}));
+    QCOMPARE(CountText("Label3"), "20");
+    QCOMPARE(Row(Control<StringGrid>("StringGrid3"), 20),
+             (QStringList{"3000   ", "1000 S 1000 S 1000   (2850-3150)", ""}));
+    QCOMPARE(CountText("Label2"), "61");
+    QCOMPARE(Row(Control<StringGrid>("StringGrid2"), 1),
+             (QStringList{"2.50", "10 P 10 P 10 P 10             (2.38-2.63)", ""}));
+    QVERIFY(boxes_.empty());
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+  }
+
+  void paintsMarkedValuesRed() {
+    TypeList("10,1000");
+    Calculate();
+    auto* grid = Control<StringGrid>("StringGrid4");
+    const QImage image = grid->viewport()->grab().toImage();
+    auto hasRed = [&](int row) {
+      const QRect cell = grid->CellRect(0, row);
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(hasRed(2));   // 10 P 1000 is marked
+    QVERIFY(!hasRed(1));  // 10 P 10 is not
+    const QRect connection = grid->CellRect(1, 2);
+    QCOMPARE(image.pixelColor(connection.right() - 1, connection.top() + 1), QColor(Qt::white));
+  }
+
+  void toleranceZeroAndClearedOptions() {
+    Control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "0"
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+      Control<QCheckBox>(box)->setChecked(false);
+    }
+    TypeList("100");
+    Calculate();
+    QCOMPARE(Row(Control<StringGrid>("StringGrid4"), 1), (QStringList{"50.0 ", "100 P 100 ", ""}));
+    QCOMPARE(CountText("Label2"), "0");
+    QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 1);
+  }
+
+  void aSecondCalculationReplacesEveryRow() {
+    TypeList("10,22,47,100");
+    Calculate();
+    auto* three = Control<StringGrid>("StringGrid3");
+    three->SetTopRow(50);
+    three->SetCell(1, 3, "edited");
+    TypeList("100");
+    Calculate();
+    QCOMPARE(CountText("Label3"), "4");
+    QCOMPARE(three->RowCount(), 5);
+    QCOMPARE(three->TopRow(), 1);
+    QCOMPARE(QString::fromStdString(three->Cell(1, 3)),
+             QStringLiteral("100 S (100 P 100) (143-158)"));
+  }
+
+  void aBadLineShowsItsBoxAndLeavesTheTables() {
+    TypeList("100");
+    Calculate();
+    TypeList("１０ｋΩ\n1R5\n2K");
+    Calculate();
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(
+        QString::fromStdString(boxes_[0].message),
+        QStringLiteral("抵抗値が正しくないようです\n\n1R5"));  // the box shows CR LF as one break
+    QCOMPARE(boxes_[0].position, form_->frameGeometry().topLeft() + QPoint(120, 56));
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("10k\n1R5\n2k"));
+    QCOMPARE(CountText("Label21"), "2");
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+
+    TypeList(" , 0");
+    Calculate();
+    QCOMPARE(boxes_.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(boxes_[1].message), QStringLiteral("リストが空です"));
+    QCOMPARE(boxes_[1].position, form_->frameGeometry().topLeft() + QPoint(120, 60));
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+  }
+
+  void busyWhileCalculatingAndRestoredAfterAFault() {
+    bool busySeen = false;
+    QTimer::singleShot(0, this, [&] {
+      busySeen =
+          Control<QLabel>("Panel1")->isVisible() && !Control<QPushButton>("Button1")->isEnabled();
+      // A tolerance that is no number ends the calculation with a fault.
+      auto* tolerance = Control<QComboBox>("ComboBox1");
+      tolerance->setEditable(true);
+      tolerance->setEditText(QStringLiteral("x"));
+    });
+    TypeList("100");
+    Calculate();
+    QVERIFY(busySeen);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("'x' は浮動小数点数ではありません."));
+    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+  }
+
+  void clearEmptiesTheListAndFocusesIt() {
+    TypeList("10k");
+    QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    QVERIFY(Control<QPlainTextEdit>("Memo1")->hasFocus());
+  }
+
+  void gridsFollowTheWindowSize() {
+    auto* three = Control<StringGrid>("StringGrid3");
+    auto* two = Control<StringGrid>("StringGrid4");
+    QCOMPARE(two->geometry().top(), 16);
+    QCOMPARE(two->height(), 177);
+    QCOMPARE(three->geometry().top(), 216);
+    QCOMPARE(three->height(), 177);
+    QCOMPARE(Control<QLabel>("Label21")->geometry().top(), 196);
+
+    form_->resize(form_->width() + 100, 600 - 27);
+    QTest::qWait(10);
+    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    const int pageHeight = page->height();
+    QCOMPARE(three->geometry().top(), pageHeight / 2 + 9);
+    QCOMPARE(three->height(), (pageHeight - 60) / 2);
+    QCOMPARE(two->height(), (pageHeight - 60) / 2);
+    QCOMPARE(Control<QLabel>("Label21")->geometry().top(), two->height() + 19);
+    QCOMPARE(two->ColWidth(1), two->width() - 145);
+
+    form_->resize(form_->width() - 200, 453);
+    QTest::qWait(10);
+    QCOMPARE(three->height(), 177);
+    QCOMPARE(three->geometry().top(), 216);
+    QCOMPARE(two->ColWidth(1), 296);
+    QCOMPARE(Control<StringGrid>("StringGrid2")->ColWidth(1), 488);
+  }
+};
+
+QTEST_MAIN(CombinedPageTest)
+#include "combined_page_test.moc"
