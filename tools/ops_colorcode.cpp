@@ -1,4 +1,3 @@
-#include <QString>
 #include <algorithm>
 
 #include "colorcode/band_chart.h"
@@ -9,6 +8,7 @@
 #include "colorcode/resistor_picture.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
+#include "tools/picture_answer.h"
 
 namespace kw::calc {
 
@@ -117,23 +117,7 @@ Json ResistorPictureOp(const Json& r) {
     const std::string& name = code[static_cast<std::size_t>(col)].name;
     colorcode::DrawBand(canvas, col, colorcode::ChartCellColors(Table(), name).background, name);
   }
-  Json colors = Json::array();
-  for (const Json& point : Field(r, "probe")) {
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number_integer() ||
-        !point[1].is_number_integer()) {
-      throw BadRequest("a probe point must be [x, y]");
-    }
-    const int x = point[0].get<int>(), y = point[1].get<int>();
-    if (x < 0 || y < 0 || x >= canvas.Width() || y >= canvas.Height()) {
-      throw BadRequest("probe point outside the picture");
-    }
-    colors.push_back(ColorText(canvas.Pixel(x, y)));
-  }
-  if (r.contains("save") &&
-      !canvas.Image().save(QString::fromStdString(TextField(r, "save")), "PNG")) {
-    throw BadRequest("cannot write the PNG file");
-  }
-  return Json{{"width", canvas.Width()}, {"height", canvas.Height()}, {"colors", colors}};
+  return PictureAnswer(r, canvas);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ class StringGrid : public QTableView {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Typing never jumps to a cell that starts with the typed text.
+  void keyboardSearch(const QString&) override {}
 
  private:
   class Model;
