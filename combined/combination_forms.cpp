@@ -159,6 +159,22 @@ const Form& FormOf(const Kind& kind) {
   return kForms[kind.form];
 }
 
+const FormPieces& PiecesOf(const Kind& kind) {
+  static const auto pieces = [] {
+    std::array<FormPieces, std::size(kForms)> all{};
+    for (std::size_t f = 0; f < all.size(); ++f) {
+      std::string_view rest = kForms[f].connection;
+      for (std::size_t at; (at = rest.find("%s")) != std::string_view::npos;
+           rest.remove_prefix(at + 2)) {
+        all[f].literal[static_cast<std::size_t>(all[f].places++)] = rest.substr(0, at);
+      }
+      all[f].literal[static_cast<std::size_t>(all[f].places)] = rest;
+    }
+    return all;
+  }();
+  return pieces[kind.form];
+}
+
 std::span<const Kind> KindsOf(int size) {
   switch (size) {
     case 2:

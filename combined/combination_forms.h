@@ -33,6 +33,14 @@ struct Kind {
 
 const Form& FormOf(const Kind& kind);
 
+// A form's connection split at its places: literal[0], place 0, literal[1], place 1, ...
+struct FormPieces {
+  std::array<std::string_view, 5> literal;
+  int places = 0;
+};
+
+const FormPieces& PiecesOf(const Kind& kind);
+
 // Every row a combination of `size` resistors gives, in the order of generation.
 std::span<const Kind> KindsOf(int size);
 

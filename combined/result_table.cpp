@@ -1,10 +1,11 @@
 #include "combined/result_table.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 #include "combined/combination_search.h"
+#include "combined/connection_ranks.h"
+#include "combined/parallel_parts.h"
 #include "combined/radix_sort.h"
 #include "combined/row_text.h"
 #include "platform/compare_text.h"
@@ -15,33 +16,6 @@ namespace kw::combined {
 
 namespace {
 
-// The row comparison's order of the ASCII characters other than "-" and "'" (which it weighs
-// only between otherwise equal texts), as ranks: texts made of these characters alone compare
-// as their strings of ranks do.
-const std::array<char, 128>& AsciiRanks() {
-  static const std::array<char, 128> ranks = [] {
-    std::vector<std::string> characters;
-    for (int c = 1; c < 128; ++c) {
-      if (c != '-' && c != '\'') characters.emplace_back(1, static_cast<char>(c));
-    }
-    std::stable_sort(characters.begin(), characters.end(),
-                     [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
-    std::array<char, 128> table{};
-    char rank = 1;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-      if (i > 0 && CompareText(characters[i - 1], characters[i]) != 0) ++rank;
-      table[static_cast<unsigned char>(characters[i][0])] = rank;
-    }
-    return table;
-  }();
-  return ranks;
-}
-
-bool IsRankComparable(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return c > 0 && c != '-' && c != '\''; });
-}
-
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
   return value < 10 ? 2 : value < 100 ? 1 : 0;
@@ -51,88 +25,113 @@ int RangeDecimals(double value) {
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options)
-    : entries_(std::move(entries)), size_(size) {
-  for (const ResistorEntry& entry : entries_) {
-    entryLengths_.push_back(Cp932Length(entry.text));
-    rankComparable_ = rankComparable_ && IsRankComparable(entry.text);
-  }
+    : entries_(std::move(entries)), ranks_(entries_), size_(size) {
+  for (const ResistorEntry& entry : entries_) entryLengths_.push_back(Cp932Length(entry.text));
   Generate(tolerance, options);
   SortRows();
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
-// the table holds each text once without a separate pass.
+// the table holds each text once without a separate pass. Combinations are listed first, so
+// that parts of them can be worked out side by side, each into its own place.
 void ResultTable::Generate(double tolerance, const FourResistorOptions& options) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
-  const auto count = static_cast<uint32_t>(entries_.size());
-  std::size_t rowCount = 0, combinationCount = 0;
-  ForEachCombination(count, size_, [&](std::span<const uint32_t> at) {
-    rowCount += distinct[RepeatPattern(at)].size();
-    ++combinationCount;
-  });
-  rows_.reserve(rowCount);
-  combinations_.reserve(combinationCount);
+  std::vector<std::size_t> firstRow{0};
+  ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
+                     [&](std::span<const uint32_t> at) {
+                       std::array<uint32_t, 4> indices{};
+                       std::copy(at.begin(), at.end(), indices.begin());
+                       combinations_.push_back(indices);
+                       firstRow.push_back(firstRow.back() + distinct[RepeatPattern(at)].size());
+                     });
+  rows_.resize(firstRow.back());
 
   const std::span<const Kind> kinds = KindsOf(size_);
-  ForEachCombination(count, size_, [&](std::span<const uint32_t> at) {
-    std::array<double, 4> values{};
-    std::array<uint32_t, 4> indices{};
-    for (std::size_t p = 0; p < at.size(); ++p) {
-      values[p] = entries_[at[p]].value;
-      indices[p] = at[p];
-    }
-    const uint8_t mark = IsMarked(std::span(values.data(), at.size()), tolerance) ? kMarked : 0;
-    const auto combination = static_cast<uint32_t>(combinations_.size());
-    combinations_.push_back(indices);
-    for (const uint8_t kind : distinct[RepeatPattern(at)]) {
-      rows_.push_back({FieldKeyOf(KindValue(kinds[kind], values)), combination,
-                       static_cast<uint8_t>(kind | mark)});
+  const std::size_t combinationCount = combinations_.size();
+  const int parts = PartCount(rows_.size());
+  RunInParts(parts, [&](int part) {
+    const std::size_t first = combinationCount * static_cast<std::size_t>(part) / parts;
+    const std::size_t last = combinationCount * static_cast<std::size_t>(part + 1) / parts;
+    for (std::size_t c = first; c < last; ++c) {
+      const std::span<const uint32_t> at(combinations_[c].data(), static_cast<std::size_t>(size_));
+      std::array<double, 4> values{};
+      for (std::size_t p = 0; p < at.size(); ++p) values[p] = entries_[at[p]].value;
+      const uint8_t mark = IsMarked(std::span(values.data(), at.size()), tolerance) ? kMarked : 0;
+      Row* row = &rows_[firstRow[c]];
+      for (const uint8_t kind : distinct[RepeatPattern(at)]) {
+        *row++ = {FieldKeyOf(KindValue(kinds[kind], values)), static_cast<uint32_t>(c),
+                  static_cast<uint8_t>(kind | mark)};
+      }
     }
   });
 }
 
 // Rows sort by their printed values first: the value fields decide wherever they differ.
-// Rows showing the same value then follow their connection texts.
+// Rows showing the same value then follow their connection texts; the runs of equal values are
+// shared out between parts worked side by side.
 void ResultTable::SortRows() {
   RadixSortByKey(rows_, [](const Row& row) { return row.key; });
-  for (std::size_t begin = 0; begin < rows_.size();) {
-    std::size_t end = begin + 1;
-    while (end < rows_.size() && rows_[end].key == rows_[begin].key) ++end;
-    if (end - begin > 1) SortEqualFields(begin, end);
-    begin = end;
+  const int parts = PartCount(rows_.size());
+  std::vector<std::size_t> bounds{0};
+  for (int part = 1; part < parts; ++part) {
+    std::size_t at = std::max(bounds.back(), rows_.size() * static_cast<std::size_t>(part) / parts);
+    while (at > 0 && at < rows_.size() && rows_[at].key == rows_[at - 1].key) ++at;
+    bounds.push_back(at);
   }
+  bounds.push_back(rows_.size());
+  RunInParts(parts, [&](int part) {
+    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
+    for (std::size_t begin = bounds[static_cast<std::size_t>(part)]; begin < end;) {
+      std::size_t last = begin + 1;
+      while (last < end && rows_[last].key == rows_[begin].key) ++last;
+      if (last - begin > 1) SortEqualFields(begin, last);
+      begin = last;
+    }
+  });
 }
 
-// The connections of rows with one printed value decide their order; connections made of
-// plain characters compare as their strings of ranks, others by the comparison itself.
+// The connections of rows with one printed value decide their order. Connections made of
+// plain characters are ordered by their first characters' ranks packed into one number, and
+// only rows that agree there compare their whole texts; other connections use the comparison
+// itself.
 void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) {
-  std::string texts;
-  std::vector<std::size_t> starts;
+  std::vector<Tied> tied;
+  tied.reserve(end - begin);
   for (std::size_t i = begin; i < end; ++i) {
-    starts.push_back(texts.size());
-    AppendConnectionAndMark(texts, rows_[i]);
+    tied.push_back(
+        {ranks_.Usable() ? ConnectionPrefix(rows_[i]) : ConnectionRanks::Key{}, rows_[i]});
   }
-  starts.push_back(texts.size());
-  if (rankComparable_) {
-    const std::array<char, 128>& ranks = AsciiRanks();
-    for (char& c : texts) c = ranks[static_cast<unsigned char>(c)];
+  std::sort(tied.begin(), tied.end(),
+            [](const Tied& a, const Tied& b) { return a.prefix < b.prefix; });
+  for (std::size_t first = 0; first < tied.size();) {
+    std::size_t last = first + 1;
+    while (last < tied.size() && tied[last].prefix == tied[first].prefix) ++last;
+    if (last - first > 1) SortByWholeConnection(tied.begin() + first, tied.begin() + last);
+    first = last;
   }
-  auto textOf = [&](std::size_t i) {
-    return std::string_view(texts).substr(starts[i], starts[i + 1] - starts[i]);
-  };
-  std::vector<std::size_t> order(end - begin);
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return rankComparable_ ? textOf(a) < textOf(b) : CompareText(textOf(a), textOf(b)) < 0;
+  for (std::size_t i = begin; i < end; ++i) rows_[i] = tied[i - begin].row;
+}
+
+void ResultTable::SortByWholeConnection(std::vector<Tied>::iterator begin,
+                                        std::vector<Tied>::iterator end) {
+  std::vector<std::pair<std::string, Row>> texts;
+  for (auto it = begin; it != end; ++it) {
+    std::string text;
+    AppendConnectionAndMark(text, it->row);
+    if (ranks_.Usable()) ranks_.ToRanks(text);
+    texts.emplace_back(std::move(text), it->row);
+  }
+  const bool byRanks = ranks_.Usable();
+  std::sort(texts.begin(), texts.end(), [byRanks](const auto& a, const auto& b) {
+    return byRanks ? a.first < b.first : CompareText(a.first, b.first) < 0;
   });
-  std::vector<Row> sorted;
-  sorted.reserve(order.size());
-  for (const std::size_t i : order) sorted.push_back(rows_[begin + i]);
-  std::copy(sorted.begin(), sorted.end(), rows_.begin() + static_cast<std::ptrdiff_t>(begin));
+  for (auto it = begin; it != end; ++it) {
+    it->row = texts[static_cast<std::size_t>(it - begin)].second;
+  }
 }
 
 void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
@@ -140,6 +139,21 @@ void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) cons
   const auto& indices = combinations_[row.combination];
   AppendConnection(out, kind, std::span(indices.data(), static_cast<std::size_t>(size_)), entries_);
   out += (row.kind & kMarked) ? '*' : ' ';
+}
+
+ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
+  const Kind& kind = KindsOf(size_)[row.kind & ~kMarked];
+  const FormPieces& pieces = PiecesOf(kind);
+  const auto& indices = combinations_[row.combination];
+  std::array<std::string_view, 10> parts;
+  std::size_t count = 0;
+  parts[count++] = pieces.literal[0];
+  for (int p = 0; p < pieces.places; ++p) {
+    parts[count++] = entries_[indices[kind.places[static_cast<std::size_t>(p)]]].text;
+    parts[count++] = pieces.literal[static_cast<std::size_t>(p) + 1];
+  }
+  parts[count++] = (row.kind & kMarked) ? "*" : " ";
+  return ranks_.Prefix(std::span(parts.data(), count));
 }
 
 std::size_t ResultTable::TextLength(const Row& row) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combined/combination_forms.h"
+#include "combined/connection_ranks.h"
 #include "combined/resistor_list.h"
 #include "combined/value_field.h"
 
@@ -51,16 +52,24 @@ class ResultTable {
   };
   static constexpr uint8_t kMarked = 0x80;
 
+  // A row among rows of one printed value, with the ranks its connection begins with.
+  struct Tied {
+    ConnectionRanks::Key prefix;
+    Row row;
+  };
+
   void Generate(double tolerance, const FourResistorOptions& options);
   void SortRows();
   void SortEqualFields(std::size_t begin, std::size_t end);
+  void SortByWholeConnection(std::vector<Tied>::iterator begin, std::vector<Tied>::iterator end);
   void AppendConnectionAndMark(std::string& out, const Row& row) const;
+  ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
   std::size_t TextLength(const Row& row) const;
   void AppendRange(std::string& out, const Row& row, std::size_t length) const;
 
   std::vector<ResistorEntry> entries_;
   std::vector<std::size_t> entryLengths_;  // code page 932 bytes
-  bool rankComparable_ = true;             // texts of plain ASCII without "-" and "'"
+  ConnectionRanks ranks_;
   int size_;
   std::vector<std::array<uint32_t, 4>> combinations_;
   std::vector<Row> rows_;

@@ -6,15 +6,11 @@ namespace kw::combined {
 
 void AppendConnection(std::string& out, const Kind& kind, std::span<const uint32_t> indices,
                       const std::vector<ResistorEntry>& entries) {
-  const std::string_view form = FormOf(kind).connection;
-  std::size_t place = 0;
-  for (std::size_t i = 0; i < form.size(); ++i) {
-    if (form[i] == '%') {
-      out += entries[indices[kind.places[place++]]].text;
-      ++i;
-    } else {
-      out += form[i];
-    }
+  const FormPieces& pieces = PiecesOf(kind);
+  out += pieces.literal[0];
+  for (int p = 0; p < pieces.places; ++p) {
+    out += entries[indices[kind.places[static_cast<std::size_t>(p)]]].text;
+    out += pieces.literal[static_cast<std::size_t>(p) + 1];
   }
 }
 

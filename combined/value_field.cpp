@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/float_text.h"
 
@@ -35,8 +36,19 @@ uint64_t ScaledWhole(double value, int decimals) {
   return static_cast<uint64_t>(whole + (rest >= half ? 1 : 0));
 }
 
+// Writes the digits of `whole` to end just before `end`; returns where they start.
+char* WriteWhole(char* end, uint64_t whole) {
+  do {
+    *--end = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  return end;
+}
+
 void AppendWhole(std::string& out, uint64_t whole) {
-  out += std::to_string(whole);
+  char digits[20];
+  const char* start = WriteWhole(digits + sizeof digits, whole);
+  out.append(start, static_cast<std::size_t>(digits + sizeof digits - start));
 }
 
 // Digits after the point of a number in hundredths.
@@ -83,14 +95,19 @@ void AppendValueField(std::string& out, FieldKey key) {
     out += "   ";
     return;
   }
+  // Right-aligned in its width, then the spaces that bring every field to 15 characters.
   const int decimals = static_cast<int>(key % 4);
   const uint64_t hundredths = key / 4;
-  const int width = kWidths[decimals];
-  std::string number = std::to_string(hundredths / 100);
-  AppendDecimals(number, hundredths, decimals);
-  out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(number.size()))), ' ');
-  out += number;
-  out.append(static_cast<std::size_t>(15 - width), ' ');
+  char field[15];
+  std::memset(field, ' ', sizeof field);
+  char* end = field + kWidths[decimals];
+  if (decimals == 2) *--end = static_cast<char>('0' + hundredths % 10);
+  if (decimals >= 1) {
+    *--end = static_cast<char>('0' + hundredths / 10 % 10);
+    *--end = '.';
+  }
+  WriteWhole(end, hundredths / 100);
+  out.append(field, sizeof field);
 }
 
 std::size_t FieldLength(FieldKey key) {

@@ -1,4 +1,10 @@
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
 
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
@@ -61,16 +67,64 @@ Json ListAnswer(const combined::ListResult& list) {
   return answer;
 }
 
-// FNV-1a 64 over the row texts, each followed by a line feed.
+constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
+constexpr uint64_t kFnvPrime = 0x100000001b3ULL;
+
+uint64_t Fnv(uint64_t hash, std::string_view bytes) {
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  return hash;
+}
+
+// FNV-1a 64 over the row texts, each followed by a line feed. The texts are written in chunks
+// on this thread while another thread hashes the chunks written before.
 std::string TableHash(const ResultTable& table) {
-  uint64_t hash = 0xcbf29ce484222325ULL;
-  std::string text;
-  for (std::size_t row = 0; row < table.Size(); ++row) {
-    text.clear();
-    table.AppendRowText(text, row);
-    text += '\n';
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  constexpr std::size_t kChunkRows = 8192;
+  constexpr std::size_t kChunksAhead = 8;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::string> written;
+  bool finished = false;
+  uint64_t hash = kFnvOffset;
+  std::thread hasher([&] {
+    while (true) {
+      std::string chunk;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !written.empty() || finished; });
+        if (written.empty()) return;
+        chunk = std::move(written.front());
+        written.pop_front();
+      }
+      changed.notify_all();
+      hash = Fnv(hash, chunk);
+    }
+  });
+  auto finish = [&] {
+    {
+      const std::lock_guard lock(mutex);
+      finished = true;
+    }
+    changed.notify_all();
+    hasher.join();
+  };
+  try {
+    for (std::size_t first = 0; first < table.Size(); first += kChunkRows) {
+      std::string chunk;
+      for (std::size_t row = first; row < std::min(table.Size(), first + kChunkRows); ++row) {
+        table.AppendRowText(chunk, row);
+        chunk += '\n';
+      }
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return written.size() < kChunksAhead; });
+      written.push_back(std::move(chunk));
+      lock.unlock();
+      changed.notify_all();
+    }
+  } catch (...) {
+    finish();
+    throw;
   }
+  finish();
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return hex;

@@ -126,6 +126,27 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
   }
 }
 
+// A table large enough to be worked out in parts: the same texts, in the order of the texts
+// sorted under the comparison and each kept once.
+TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
+  std::vector<std::string> lines;
+  for (const char* value : {"1",   "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6",
+                            "6.8", "8.2", "10",  "12",  "15",  "18",  "22",  "27",  "33",  "39"}) {
+    lines.push_back(value);
+  }
+  const std::vector<ResistorEntry> entries = Entries(lines);
+  const double t = ToleranceFraction("0");
+  std::vector<std::string> expected;
+  for (const CombinationRow& row : CombineResistors(entries, 4, t, {})) {
+    expected.push_back(FormatRowText(row));
+  }
+  auto less = [](const std::string& a, const std::string& b) { return kw::CompareText(a, b) < 0; };
+  std::sort(expected.begin(), expected.end(), less);
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  ASSERT_GT(expected.size(), 200000u);
+  EXPECT_EQ(FastTable(entries, 4, t, {}), expected);
+}
+
 TEST(ResultTable, CellsSplitTheRowAndMoveTheMarkToTheHiddenColumn) {
   ResultTable table(Entries({"10", "1000"}), 2, 0.05, {});
   AppendToleranceRanges(table, 0.05);

@@ -1,0 +1,65 @@
+#include "combined/connection_ranks.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "combined/combination_forms.h"
+#include "platform/compare_text.h"
+
+namespace kw::combined {
+
+namespace {
+
+constexpr int kHalfBits = 63;
+
+bool IsPlain(char c) {
+  return c > 0 && c != '-' && c != '\'';
+}
+
+}  // namespace
+
+ConnectionRanks::ConnectionRanks(const std::vector<ResistorEntry>& entries) {
+  std::string present = " *";
+  for (int size = 2; size <= 4; ++size) {
+    for (const Kind& kind : KindsOf(size)) present += FormOf(kind).connection;
+  }
+  present.erase(std::remove(present.begin(), present.end(), '%'), present.end());
+  for (const ResistorEntry& entry : entries) present += entry.text;
+  usable_ = std::all_of(present.begin(), present.end(), IsPlain);
+  if (!usable_) return;
+
+  std::vector<std::string> characters;
+  for (const char c : present) characters.emplace_back(1, c);
+  std::sort(characters.begin(), characters.end());
+  characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+  std::stable_sort(characters.begin(), characters.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a, b) < 0; });
+  unsigned char rank = 0;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i == 0 || CompareText(characters[i - 1], characters[i]) != 0) ++rank;
+    rank_[static_cast<unsigned char>(characters[i][0])] = rank;
+  }
+  bits_ = std::bit_width(static_cast<unsigned>(rank));
+  perHalf_ = kHalfBits / bits_;
+}
+
+ConnectionRanks::Key ConnectionRanks::Prefix(std::span<const std::string_view> parts) const {
+  uint64_t halves[2] = {0, 0};
+  int filled = 0;
+  const int capacity = 2 * perHalf_;
+  for (const std::string_view part : parts) {
+    for (const char c : part) {
+      if (filled == capacity) break;
+      uint64_t& half = halves[filled++ / perHalf_];
+      half = (half << bits_) | rank_[static_cast<unsigned char>(c)];
+    }
+  }
+  for (; filled < capacity; ++filled) halves[filled / perHalf_] <<= bits_;
+  return {halves[0], halves[1]};
+}
+
+void ConnectionRanks::ToRanks(std::string& text) const {
+  for (char& c : text) c = static_cast<char>(rank_[static_cast<unsigned char>(c)]);
+}
+
+}  // namespace kw::combined
