@@ -1,6 +1,9 @@
 #include "combined/result_table.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "combined/combination_search.h"
@@ -15,6 +18,28 @@
 namespace kw::combined {
 
 namespace {
+
+// Combinations with repetition of `size` of `count` items, as a floating-point number so that
+// it cannot wrap.
+long double CombinationCount(std::size_t count, int size) {
+  long double combinations = 1;
+  for (int k = 1; k <= size; ++k) {
+    combinations =
+        combinations * static_cast<long double>(count + static_cast<std::size_t>(k) - 1) / k;
+  }
+  return combinations;
+}
+
+// A table that would take more than half of the machine's memory is refused as the run-time
+// refuses memory it does not have, before the machine is driven into swapping or the process
+// is killed.
+void RequireMemory(long double bytes) {
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return;
+  if (bytes > static_cast<long double>(pages) * static_cast<long double>(pageSize) / 2) {
+    throw std::bad_alloc();
+  }
+}
 
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
@@ -40,6 +65,10 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
+  // Each combination keeps its indices and first row; each row is sorted through a buffer.
+  const long double combinations = CombinationCount(entries_.size(), size_);
+  RequireMemory(combinations * (sizeof(std::array<uint32_t, 4>) + sizeof(std::size_t) +
+                                2 * sizeof(Row) * static_cast<long double>(distinct[0].size())));
   std::vector<std::size_t> firstRow{0};
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
                      [&](std::span<const uint32_t> at) {

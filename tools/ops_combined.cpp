@@ -21,6 +21,8 @@ using combined::ResistorEntry;
 using combined::ResultTable;
 
 constexpr int kSizes[] = {2, 3, 4};
+// What the generic error box says of memory the system does not have.
+constexpr const char* kOutOfMemoryMessage = "メモリが不足しています";
 
 std::vector<std::string> LinesField(const Json& request) {
   const Json& field = Field(request, "lines");
@@ -172,6 +174,8 @@ Json CombinedTables(const Json& request) {
     }
   } catch (const RuntimeFault& fault) {
     answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
   }
   if (summary) {
     answer["counts"] = counts;
