@@ -90,7 +90,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
       std::array<double, 4> values{};
       for (std::size_t p = 0; p < at.size(); ++p) values[p] = entries_[at[p]].value;
       const uint8_t mark = IsMarked(std::span(values.data(), at.size()), tolerance) ? kMarked : 0;
-      Row* row = &rows_[firstRow[c]];
+      Row* row = rows_.data() + firstRow[c];
       for (const uint8_t kind : distinct[RepeatPattern(at)]) {
         *row++ = {FieldKeyOf(KindValue(kinds[kind], values)), static_cast<uint32_t>(c),
                   static_cast<uint8_t>(kind | mark)};
