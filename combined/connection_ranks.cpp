@@ -10,7 +10,7 @@ namespace kw::combined {
 
 namespace {
 
-constexpr int kHalfBits = 63;
+constexpr int kKeyBits = 126;
 
 bool IsPlain(char c) {
   return c > 0 && c != '-' && c != '\'';
@@ -40,22 +40,28 @@ ConnectionRanks::ConnectionRanks(const std::vector<ResistorEntry>& entries) {
     rank_[static_cast<unsigned char>(characters[i][0])] = rank;
   }
   bits_ = std::bit_width(static_cast<unsigned>(rank));
-  perHalf_ = kHalfBits / bits_;
+  capacity_ = kKeyBits / bits_;
 }
 
-ConnectionRanks::Key ConnectionRanks::Prefix(std::span<const std::string_view> parts) const {
-  uint64_t halves[2] = {0, 0};
-  int filled = 0;
-  const int capacity = 2 * perHalf_;
-  for (const std::string_view part : parts) {
-    for (const char c : part) {
-      if (filled == capacity) break;
-      uint64_t& half = halves[filled++ / perHalf_];
-      half = (half << bits_) | rank_[static_cast<unsigned char>(c)];
-    }
+ConnectionRanks::Packed ConnectionRanks::Pack(std::string_view text) const {
+  Packed packed;
+  for (const char c : text.substr(0, static_cast<std::size_t>(capacity_))) {
+    packed.ranks = (packed.ranks << bits_) | rank_[static_cast<unsigned char>(c)];
+    ++packed.length;
   }
-  for (; filled < capacity; ++filled) halves[filled / perHalf_] <<= bits_;
-  return {halves[0], halves[1]};
+  return packed;
+}
+
+ConnectionRanks::Key ConnectionRanks::Prefix(std::span<const Packed* const> pieces) const {
+  Key key = 0;
+  int filled = 0;
+  for (const Packed* piece : pieces) {
+    const int taken = std::min(piece->length, capacity_ - filled);
+    if (taken == 0) continue;
+    key = (key << (taken * bits_)) | (piece->ranks >> ((piece->length - taken) * bits_));
+    filled += taken;
+  }
+  return key << ((capacity_ - filled) * bits_);
 }
 
 void ConnectionRanks::ToRanks(std::string& text) const {

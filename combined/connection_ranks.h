@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,14 +21,19 @@ class ConnectionRanks {
 
   bool Usable() const { return usable_; }
 
-  // The ranks of the first characters of a text given in parts, the first highest in `high`;
-  // a shorter text leaves zeros, so it comes before the texts it begins.
-  struct Key {
-    uint64_t high = 0;
-    uint64_t low = 0;
-    auto operator<=>(const Key&) const = default;
+  // The ranks of a text's first characters (as many as fit 126 bits), the first highest; a
+  // shorter text leaves zeros, so it comes before the texts it begins.
+  using Key = unsigned __int128;
+
+  // A piece of text as the ranks of its first characters, ready to be joined to others.
+  struct Packed {
+    Key ranks = 0;
+    int length = 0;  // characters packed
   };
-  Key Prefix(std::span<const std::string_view> parts) const;
+  Packed Pack(std::string_view text) const;
+
+  // The key of the text made of these pieces, one after the other.
+  Key Prefix(std::span<const Packed* const> pieces) const;
 
   // The text as its string of ranks.
   void ToRanks(std::string& text) const;
@@ -38,7 +42,7 @@ class ConnectionRanks {
   bool usable_ = true;
   std::array<unsigned char, 128> rank_{};
   int bits_ = 7;
-  int perHalf_ = 9;  // characters in each 64-bit half
+  int capacity_ = 18;  // characters in a key
 };
 
 }  // namespace kw::combined

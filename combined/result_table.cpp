@@ -51,7 +51,17 @@ int RangeDecimals(double value) {
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options)
     : entries_(std::move(entries)), ranks_(entries_), size_(size) {
-  for (const ResistorEntry& entry : entries_) entryLengths_.push_back(Cp932Length(entry.text));
+  for (const ResistorEntry& entry : entries_) {
+    entryLengths_.push_back(Cp932Length(entry.text));
+    packedEntries_.push_back(ranks_.Pack(entry.text));
+  }
+  for (const Kind& kind : KindsOf(size_)) {
+    std::array<ConnectionRanks::Packed, 5> literals;
+    for (std::size_t p = 0; p < literals.size(); ++p)
+      literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
+    packedLiterals_.push_back(literals);
+  }
+  packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
   Generate(tolerance, options);
   SortRows();
 }
@@ -100,34 +110,27 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
 }
 
 // Rows sort by their printed values first: the value fields decide wherever they differ.
-// Rows showing the same value then follow their connection texts; the runs of equal values are
-// shared out between parts worked side by side.
 void ResultTable::SortRows() {
   RadixSortByKey(rows_, [](const Row& row) { return row.key; });
-  const int parts = PartCount(rows_.size());
-  std::vector<std::size_t> bounds{0};
-  for (int part = 1; part < parts; ++part) {
-    std::size_t at = std::max(bounds.back(), rows_.size() * static_cast<std::size_t>(part) / parts);
-    while (at > 0 && at < rows_.size() && rows_[at].key == rows_[at - 1].key) ++at;
-    bounds.push_back(at);
-  }
-  bounds.push_back(rows_.size());
-  RunInParts(parts, [&](int part) {
-    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
-    for (std::size_t begin = bounds[static_cast<std::size_t>(part)]; begin < end;) {
-      std::size_t last = begin + 1;
-      while (last < end && rows_[last].key == rows_[begin].key) ++last;
-      if (last - begin > 1) SortEqualFields(begin, last);
-      begin = last;
-    }
-  });
+}
+
+// Rows showing the same value follow their connection texts. A run of them is put in order
+// the first time one of its rows is read, so that a grid orders only the runs it shows and
+// texts can be written while later runs are still to be ordered.
+void ResultTable::PutRunInOrder(std::size_t row) const {
+  if (rows_[row].kind & kInOrder) return;
+  std::size_t begin = row, end = row + 1;
+  while (begin > 0 && rows_[begin - 1].key == rows_[row].key) --begin;
+  while (end < rows_.size() && rows_[end].key == rows_[row].key) ++end;
+  if (end - begin > 1) SortEqualFields(begin, end);
+  for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
 }
 
 // The connections of rows with one printed value decide their order. Connections made of
 // plain characters are ordered by their first characters' ranks packed into one number, and
 // only rows that agree there compare their whole texts; other connections use the comparison
 // itself.
-void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) {
+void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) const {
   std::vector<Tied> tied;
   tied.reserve(end - begin);
   for (std::size_t i = begin; i < end; ++i) {
@@ -146,7 +149,7 @@ void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) {
 }
 
 void ResultTable::SortByWholeConnection(std::vector<Tied>::iterator begin,
-                                        std::vector<Tied>::iterator end) {
+                                        std::vector<Tied>::iterator end) const {
   std::vector<std::pair<std::string, Row>> texts;
   for (auto it = begin; it != end; ++it) {
     std::string text;
@@ -164,56 +167,71 @@ void ResultTable::SortByWholeConnection(std::vector<Tied>::iterator begin,
 }
 
 void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & ~kMarked];
+  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
   const auto& indices = combinations_[row.combination];
   AppendConnection(out, kind, std::span(indices.data(), static_cast<std::size_t>(size_)), entries_);
   out += (row.kind & kMarked) ? '*' : ' ';
 }
 
 ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & ~kMarked];
-  const FormPieces& pieces = PiecesOf(kind);
+  const std::size_t kindIndex = row.kind & kKindBits;
+  const Kind& kind = KindsOf(size_)[kindIndex];
+  const auto& literals = packedLiterals_[kindIndex];
   const auto& indices = combinations_[row.combination];
-  std::array<std::string_view, 10> parts;
+  std::array<const ConnectionRanks::Packed*, 10> pieces;
   std::size_t count = 0;
-  parts[count++] = pieces.literal[0];
-  for (int p = 0; p < pieces.places; ++p) {
-    parts[count++] = entries_[indices[kind.places[static_cast<std::size_t>(p)]]].text;
-    parts[count++] = pieces.literal[static_cast<std::size_t>(p) + 1];
+  pieces[count++] = &literals[0];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    pieces[count++] = &packedEntries_[indices[kind.places[p]]];
+    pieces[count++] = &literals[p + 1];
   }
-  parts[count++] = (row.kind & kMarked) ? "*" : " ";
-  return ranks_.Prefix(std::span(parts.data(), count));
+  pieces[count++] = &packedMarks_[(row.kind & kMarked) ? 1 : 0];
+  return ranks_.Prefix(std::span(pieces.data(), count));
 }
 
 std::size_t ResultTable::TextLength(const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & ~kMarked];
-  const std::string_view form = FormOf(kind).connection;
-  std::size_t length = FieldLength(row.key) + Cp932Length(kFieldSeparator) + 1;
-  length += form.size() - 2 * static_cast<std::size_t>(size_);
+  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
+  // The field, "：" (two bytes), the form's own characters (ASCII) and the mark.
+  std::size_t length = FieldLength(row.key) + 2 + 1;
+  length += FormOf(kind).connection.size() - 2 * static_cast<std::size_t>(size_);
   for (int p = 0; p < size_; ++p) {
     length += entryLengths_[combinations_[row.combination][kind.places[p]]];
   }
   return length;
 }
 
-void ResultTable::AppendRange(std::string& out, const Row& row, std::size_t length) const {
-  const long double printed = PrintedValue(row.key);
-  const double low = StoreDouble(printed * oneMinus_);
-  const double high = StoreDouble(printed * onePlus_);
-  out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
-  out += '(';
-  AppendFixed(out, low, RangeDecimals(low));
-  out += '-';
-  AppendFixed(out, high, RangeDecimals(high));
-  out += ')';
+// The value field and the range depend only on the printed value, which a run of rows
+// shares: they are written once for the run being read.
+const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key) const {
+  if (valueTexts_.key == key) return valueTexts_;
+  valueTexts_.key = key;
+  valueTexts_.field.clear();
+  AppendValueField(valueTexts_.field, key);
+  valueTexts_.field += kFieldSeparator;
+  valueTexts_.range.clear();
+  if (ranges_) {
+    const long double printed = PrintedValue(key);
+    const double low = StoreDouble(printed * oneMinus_);
+    const double high = StoreDouble(printed * onePlus_);
+    valueTexts_.range += '(';
+    AppendFixed(valueTexts_.range, low, RangeDecimals(low));
+    valueTexts_.range += '-';
+    AppendFixed(valueTexts_.range, high, RangeDecimals(high));
+    valueTexts_.range += ')';
+  }
+  return valueTexts_;
 }
 
 void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
+  PutRunInOrder(index);
   const Row& row = rows_[index];
-  AppendValueField(out, row.key);
-  out += kFieldSeparator;
+  const ValueTexts& texts = TextsOfValue(row.key);
+  out += texts.field;
   AppendConnectionAndMark(out, row);
-  if (ranges_) AppendRange(out, row, TextLength(row));
+  if (!ranges_) return;
+  const std::size_t length = TextLength(row);
+  out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
+  out += texts.range;
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
@@ -243,6 +261,7 @@ void AppendToleranceRanges(ResultTable& table, double tolerance) {
   table.onePlus_ = StoreDouble(1.0L + tolerance);
   table.oneMinus_ = StoreDouble(1.0L - tolerance);
   table.ranges_ = true;
+  table.valueTexts_ = {};
 }
 
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,

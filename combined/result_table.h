@@ -22,7 +22,9 @@ struct ResultCells {
 
 // The sorted, duplicate-free table of one size: the rows ordered as their texts are under the
 // row comparison, each text once. Rows are kept compact (printed value, combination, form);
-// their texts are made only when asked for.
+// their texts are made only when asked for, and rows of one printed value are put in order
+// among themselves when one of them is first read (so a table is read from one thread at a
+// time).
 class ResultTable {
  public:
   // The table of every combination of `size` (2, 3 or 4) of the entries, which come from
@@ -48,9 +50,11 @@ class ResultTable {
   struct Row {
     FieldKey key;
     uint32_t combination;
-    uint8_t kind;  // index into KindsOf(size), kMarked set for a marked combination
+    uint8_t kind;  // index into KindsOf(size) (kKindBits), kInOrder, kMarked
   };
-  static constexpr uint8_t kMarked = 0x80;
+  static constexpr uint8_t kKindBits = 0x3F;
+  static constexpr uint8_t kInOrder = 0x40;  // its run of equal values is in order
+  static constexpr uint8_t kMarked = 0x80;   // one resistor below another's tolerance
 
   // A row among rows of one printed value, with the ranks its connection begins with.
   struct Tied {
@@ -60,24 +64,35 @@ class ResultTable {
 
   void Generate(double tolerance, const FourResistorOptions& options);
   void SortRows();
-  void SortEqualFields(std::size_t begin, std::size_t end);
-  void SortByWholeConnection(std::vector<Tied>::iterator begin, std::vector<Tied>::iterator end);
+  void PutRunInOrder(std::size_t row) const;
+  void SortEqualFields(std::size_t begin, std::size_t end) const;
+  void SortByWholeConnection(std::vector<Tied>::iterator begin,
+                             std::vector<Tied>::iterator end) const;
   void AppendConnectionAndMark(std::string& out, const Row& row) const;
   ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
   std::size_t TextLength(const Row& row) const;
-  void AppendRange(std::string& out, const Row& row, std::size_t length) const;
+  struct ValueTexts {
+    FieldKey key = ~FieldKey{0};  // no printed value has this key
+    std::string field;            // with the separator
+    std::string range;
+  };
+  const ValueTexts& TextsOfValue(FieldKey key) const;
 
   std::vector<ResistorEntry> entries_;
   std::vector<std::size_t> entryLengths_;  // code page 932 bytes
   ConnectionRanks ranks_;
+  std::vector<ConnectionRanks::Packed> packedEntries_;
+  std::vector<std::array<ConnectionRanks::Packed, 5>> packedLiterals_;  // by kind
+  std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
   int size_;
   std::vector<std::array<uint32_t, 4>> combinations_;
-  std::vector<Row> rows_;
+  mutable std::vector<Row> rows_;  // runs of equal values are put in order when first read
 
   bool ranges_ = false;
   double onePlus_ = 1;
   double oneMinus_ = 1;
   std::size_t rangeColumn_ = 0;
+  mutable ValueTexts valueTexts_;
 };
 
 void AppendToleranceRanges(ResultTable& table, double tolerance);

@@ -112,6 +112,7 @@ std::string TableHash(const ResultTable& table) {
   try {
     for (std::size_t first = 0; first < table.Size(); first += kChunkRows) {
       std::string chunk;
+      chunk.reserve(kChunkRows * 96);
       for (std::size_t row = first; row < std::min(table.Size(), first + kChunkRows); ++row) {
         table.AppendRowText(chunk, row);
         chunk += '\n';
