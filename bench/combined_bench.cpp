@@ -1,7 +1,7 @@
 // The combined-resistance tables: the time of each table for 12, 30 and 60 values (E12 steps
-// from 10 ohms up), rows per second and peak memory; and, in one run, the whole calculation of
-// the 30-value list through the driver (CombinedTables with summary) against the system's
-// `sort` (C locale) merely sorting that calculation's own final row texts.
+// from 10 ohms up; built, then every row's text read), rows per second and peak memory; and, in one
+// run, the whole calculation of the 30-value list through the driver (CombinedTables with summary)
+// against the system's `sort` (C locale) merely sorting that calculation's own final row texts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +56,10 @@ void ResetPeakMemory() {
   clear << "5";
 }
 
+double Seconds(const std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 void BM_Table(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int size = static_cast<int>(state.range(1));
@@ -63,14 +67,25 @@ void BM_Table(benchmark::State& state) {
   const double tolerance = ToleranceFraction("5");
   std::size_t rows = 0;
   long peakKb = 0, baseKb = 0;
+  double buildSeconds = 0;
   for (auto _ : state) {
     baseKb = StatusKilobytes("VmRSS:");
     ResetPeakMemory();
+    const auto start = std::chrono::steady_clock::now();
     const ResultTable table = BuildResultTable(list.entries, size, tolerance, {});
+    buildSeconds += Seconds(start);
+    // Every run of equal values put in order and every row's text read, as the driver does.
+    table.PutAllInOrder();
+    std::string text;
+    for (std::size_t row = 0; row < table.Size(); ++row) {
+      text.clear();
+      table.AppendRowText(text, row);
+    }
     rows = table.Size();
     peakKb = std::max(peakKb, StatusKilobytes("VmHWM:"));
-    benchmark::DoNotOptimize(rows);
+    benchmark::DoNotOptimize(text);
   }
+  state.counters["build_ms"] = buildSeconds / static_cast<double>(state.iterations()) * 1000;
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["rows_per_s"] =
       benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
@@ -84,10 +99,6 @@ BENCHMARK(BM_Table)
     ->Args({60, 3})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Table)->Args({60, 4})->Iterations(2)->Unit(benchmark::kMillisecond);
-
-double Seconds(const std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // The final row texts of the calculation, one a line, in table order, then shuffled.
 void WriteRowTexts(const ListResult& list, const std::string& sorted, const std::string& shuffled) {

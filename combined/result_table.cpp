@@ -126,6 +126,23 @@ void ResultTable::PutRunInOrder(std::size_t row) const {
   for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
 }
 
+void ResultTable::PutAllInOrder() const {
+  const int parts = PartCount(rows_.size());
+  std::vector<std::size_t> bounds{0};
+  for (int part = 1; part < parts; ++part) {
+    std::size_t at = std::max(bounds.back(), rows_.size() * static_cast<std::size_t>(part) / parts);
+    while (at > 0 && at < rows_.size() && rows_[at].key == rows_[at - 1].key) ++at;
+    bounds.push_back(at);
+  }
+  bounds.push_back(rows_.size());
+  RunInParts(parts, [&](int part) {
+    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
+    for (std::size_t row = bounds[static_cast<std::size_t>(part)]; row < end; ++row) {
+      PutRunInOrder(row);
+    }
+  });
+}
+
 // The connections of rows with one printed value decide their order. Connections made of
 // plain characters are ordered by their first characters' ranks packed into one number, and
 // only rows that agree there compare their whole texts; other connections use the comparison

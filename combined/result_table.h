@@ -34,6 +34,10 @@ class ResultTable {
 
   std::size_t Size() const { return rows_.size(); }
 
+  // Puts every run of equal values in order at once, in parts side by side, for a reader that
+  // goes on to read every row.
+  void PutAllInOrder() const;
+
   void AppendRowText(std::string& out, std::size_t row) const;
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;

@@ -80,6 +80,7 @@ uint64_t Fnv(uint64_t hash, std::string_view bytes) {
 // FNV-1a 64 over the row texts, each followed by a line feed. The texts are written in chunks
 // on this thread while another thread hashes the chunks written before.
 std::string TableHash(const ResultTable& table) {
+  table.PutAllInOrder();
   constexpr std::size_t kChunkRows = 8192;
   constexpr std::size_t kChunksAhead = 8;
   std::mutex mutex;
