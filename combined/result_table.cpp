@@ -119,13 +119,25 @@ void ResultTable::SortRows() {
 // texts can be written while later runs are still to be ordered.
 void ResultTable::PutRunInOrder(std::size_t row) const {
   if (rows_[row].kind & kInOrder) return;
-  std::size_t begin = row, end = row + 1;
+  std::size_t begin = row;
   while (begin > 0 && rows_[begin - 1].key == rows_[row].key) --begin;
-  while (end < rows_.size() && rows_[end].key == rows_[row].key) ++end;
-  if (end - begin > 1) SortEqualFields(begin, end);
-  for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
+  PutRunsInOrder(begin, row + 1);
 }
 
+// The runs that start in first..last-1, each whole; looks at no row before `first`.
+void ResultTable::PutRunsInOrder(std::size_t first, std::size_t last) const {
+  for (std::size_t begin = first; begin < last;) {
+    std::size_t end = begin + 1;
+    while (end < rows_.size() && rows_[end].key == rows_[begin].key) ++end;
+    if (!(rows_[begin].kind & kInOrder)) {
+      if (end - begin > 1) SortEqualFields(begin, end);
+      for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
+    }
+    begin = end;
+  }
+}
+
+// Parts split the rows where a run begins, so that each orders runs of its own.
 void ResultTable::PutAllInOrder() const {
   const int parts = PartCount(rows_.size());
   std::vector<std::size_t> bounds{0};
@@ -136,10 +148,8 @@ void ResultTable::PutAllInOrder() const {
   }
   bounds.push_back(rows_.size());
   RunInParts(parts, [&](int part) {
-    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
-    for (std::size_t row = bounds[static_cast<std::size_t>(part)]; row < end; ++row) {
-      PutRunInOrder(row);
-    }
+    PutRunsInOrder(bounds[static_cast<std::size_t>(part)],
+                   bounds[static_cast<std::size_t>(part) + 1]);
   });
 }
 

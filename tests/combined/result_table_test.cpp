@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,7 +128,8 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
 }
 
 // A table large enough to be worked out in parts: the same texts, in the order of the texts
-// sorted under the comparison and each kept once.
+// sorted under the comparison and each kept once, whether its runs of equal values are put in
+// order all at once or one by one as rows are read in any order.
 TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   std::vector<std::string> lines;
   for (const char* value : {"1",   "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6",
@@ -135,7 +137,7 @@ TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
     lines.push_back(value);
   }
   const std::vector<ResistorEntry> entries = Entries(lines);
-  const double t = ToleranceFraction("0");
+  const double t = ToleranceFraction("5");
   std::vector<std::string> expected;
   for (const CombinationRow& row : CombineResistors(entries, 4, t, {})) {
     expected.push_back(FormatRowText(row));
@@ -144,7 +146,19 @@ TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   std::sort(expected.begin(), expected.end(), less);
   expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
   ASSERT_GT(expected.size(), 200000u);
-  EXPECT_EQ(FastTable(entries, 4, t, {}), expected);
+
+  const ResultTable atOnce(entries, 4, t, {});
+  atOnce.PutAllInOrder();
+  const ResultTable asRead(entries, 4, t, {});
+  std::vector<std::size_t> order(asRead.Size());
+  std::iota(order.begin(), order.end(), 0);
+  std::shuffle(order.begin(), order.end(), std::mt19937(3));
+  std::vector<std::string> read(asRead.Size());
+  for (const std::size_t row : order) read[row] = asRead.RowText(row);
+  for (std::size_t row = 0; row < expected.size(); ++row) {
+    ASSERT_EQ(atOnce.RowText(row), expected[row]) << row;
+    ASSERT_EQ(read[row], expected[row]) << row;
+  }
 }
 
 TEST(ResultTable, CellsSplitTheRowAndMoveTheMarkToTheHiddenColumn) {
