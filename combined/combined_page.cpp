@@ -39,6 +39,7 @@ QPlainTextEdit* PlaceMemo(QWidget* page) {
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setTabChangesFocus(true);
   SetHint(memo, "1行に1個、またはコンマ区切り");
   return memo;
 }

@@ -19,6 +19,7 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
   grid->SetEditable(true);
   grid->SetRangeSelect(true);
+  grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next control
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
         StringGrid2DrawCell(*grid, canvas, col, row, rect);

@@ -1,5 +1,6 @@
 // The combined-resistance pages driven as a user would: type a list, press "計算", read the
 // grids, the counts, the boxes and the painted cells.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -93,6 +94,47 @@ class CombinedPageTest : public QObject {
     QVERIFY(Control<QCheckBox>("CheckBox3")->isChecked());
   }
 
+  void controlsHintsAndTabOrderAsDesigned() {
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->geometry(), QRect(8, 24, 193, 121));
+    QCOMPARE(Control<QPushButton>("Button1")->geometry(), QRect(8, 152, 75, 25));
+    QCOMPARE(Control<QComboBox>("ComboBox1")->count(), 10);
+    QCOMPARE(Control<QComboBox>("ComboBox1")->itemText(3), QStringLiteral("0.05"));
+    const std::pair<const char*, const char*> hints[] = {
+        {"Memo1", "1行に1個、またはコンマ区切り"},
+        {"Button2", "抵抗値をクリア"},
+        {"CheckBox3", "直列と並列の組み合わせ"},
+        {"Label7", "チェックのある組み合わせだけ計算します"},
+        {"Bevel1", "組み合わせの例"},
+        {"Label21", "組み合わせの数"}};
+    for (const auto& [name, hint] : hints) {
+      QCOMPARE(Control<QWidget>(name)->toolTip(), QString::fromUtf8(hint));
+    }
+    QVERIFY(Control<QPushButton>("Button1")->toolTip().isEmpty());
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Control<QWidget>("Memo1")->setFocus();
+    const char* order[] = {"Button2",   "Button1",   "CheckBox1",   "CheckBox2",
+                           "CheckBox3", "ComboBox1", "StringGrid3", "StringGrid4"};
+    for (const char* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+  }
+
+  // The example circuits: a resistor's body covers the wire under it, the loop's edge shows
+  // beside the resistor on it.
+  void exampleCircuitsAreDrawnByTheirShapes() {
+    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    const QImage image = page->grab().toImage();
+    const QColor black(Qt::black), face(0xF0, 0xF0, 0xF0);
+    QCOMPARE(image.pixelColor(85, 300), black);   // the wire of "A S (B P C)"
+    QCOMPARE(image.pixelColor(108, 300), face);   // A's body over the wire
+    QCOMPARE(image.pixelColor(96, 300), black);   // A's outline
+    QCOMPARE(image.pixelColor(130, 292), black);  // the loop's upper edge
+    QCOMPARE(image.pixelColor(148, 292), face);   // B's body over that edge
+    QCOMPARE(image.pixelColor(116, 372), face);   // B of "A P (B S C)" on the loop's lower edge
+  }
+
   void calculatesTheThreeTables() {
     TypeList("10\n1000");
     Calculate();
@@ -107,6 +149,13 @@ class CombinedPageTest : public QObject {
     QCOMPARE(Row(Control<StringGrid>("StringGrid3"), 20),
              (QStringList{"3000   ", "1000 S 1000 S 1000   (2850-3150)", ""}));
     QCOMPARE(CountText("Label2"), "61");
+    // Counts are right-aligned and as wide as their text, their right edges where designed.
+    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    const QRect two = Control<QLabel>("Label21")->geometry();
+    QCOMPARE(two.left() + two.width(), page->width() - (665 - 652));
+    const QRect three = Control<QLabel>("Label3")->geometry();
+    QCOMPARE(three.left() + three.width(), page->width() - (665 - 654));
+    QCOMPARE(three.width(), Control<QLabel>("Label3")->fontMetrics().horizontalAdvance("20"));
     QCOMPARE(Row(Control<StringGrid>("StringGrid2"), 1),
              (QStringList{"2.50", "10 P 10 P 10 P 10             (2.38-2.63)", ""}));
     QVERIFY(boxes_.empty());
