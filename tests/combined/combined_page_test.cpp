@@ -151,11 +151,11 @@ class CombinedPageTest : public QObject {
     QCOMPARE(CountText("Label2"), "61");
     // Counts are right-aligned and as wide as their text, their right edges where designed.
     auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
-    const QRect two = Control<QLabel>("Label21")->geometry();
-    QCOMPARE(two.left() + two.width(), page->width() - (665 - 652));
-    const QRect three = Control<QLabel>("Label3")->geometry();
-    QCOMPARE(three.left() + three.width(), page->width() - (665 - 654));
-    QCOMPARE(three.width(), Control<QLabel>("Label3")->fontMetrics().horizontalAdvance("20"));
+    const QRect twoCount = Control<QLabel>("Label21")->geometry();
+    QCOMPARE(twoCount.left() + twoCount.width(), page->width() - (665 - 652));
+    const QRect threeCount = Control<QLabel>("Label3")->geometry();
+    QCOMPARE(threeCount.left() + threeCount.width(), page->width() - (665 - 654));
+    QCOMPARE(threeCount.width(), Control<QLabel>("Label3")->fontMetrics().horizontalAdvance("20"));
     QCOMPARE(Row(Control<StringGrid>("StringGrid2"), 1),
              (QStringList{"2.50", "10 P 10 P 10 P 10             (2.38-2.63)", ""}));
     QVERIFY(boxes_.empty());
