@@ -56,10 +56,14 @@ ConnectionRanks::Key ConnectionRanks::Prefix(std::span<const Packed* const> piec
   Key key = 0;
   int filled = 0;
   for (const Packed* piece : pieces) {
-    const int taken = std::min(piece->length, capacity_ - filled);
-    if (taken == 0) continue;
+    if (filled + piece->length <= capacity_) {
+      key = (key << (piece->length * bits_)) | piece->ranks;
+      filled += piece->length;
+      continue;
+    }
+    const int taken = capacity_ - filled;
     key = (key << (taken * bits_)) | (piece->ranks >> ((piece->length - taken) * bits_));
-    filled += taken;
+    return key;
   }
   return key << ((capacity_ - filled) * bits_);
 }

@@ -11,7 +11,6 @@ namespace kw::combined {
 namespace {
 
 constexpr uint64_t kPowersOfTen[] = {1, 10, 100};
-constexpr FieldKey kDigitStringKey = FieldKey{1} << 62;
 constexpr uint64_t kFirstDigitString = 100000000000;  // 10^11: 12 digits fill the field
 constexpr int kDigitPlaces = 17;
 constexpr double kExactLimit = 1e15;
@@ -110,8 +109,7 @@ void AppendValueField(std::string& out, FieldKey key) {
   out.append(field, sizeof field);
 }
 
-std::size_t FieldLength(FieldKey key) {
-  if (!(key & kDigitStringKey)) return 15;
+std::size_t DigitStringFieldLength(FieldKey key) {
   return std::to_string(WholeOfDigitString(key)).size() + 3;
 }
 

@@ -21,7 +21,12 @@ using FieldKey = uint64_t;
 FieldKey FieldKeyOf(double value);
 
 void AppendValueField(std::string& out, FieldKey key);
-std::size_t FieldLength(FieldKey key);
+
+inline constexpr FieldKey kDigitStringKey = FieldKey{1} << 62;
+std::size_t DigitStringFieldLength(FieldKey key);
+inline std::size_t FieldLength(FieldKey key) {
+  return (key & kDigitStringKey) ? DigitStringFieldLength(key) : 15;
+}
 
 // The value the field shows, as the run-time reads it back from the text.
 long double PrintedValue(FieldKey key);
