@@ -121,14 +121,15 @@ void ResultTable::PutRunInOrder(std::size_t row) const {
   if (rows_[row].kind & kInOrder) return;
   std::size_t begin = row;
   while (begin > 0 && rows_[begin - 1].key == rows_[row].key) --begin;
-  PutRunsInOrder(begin, row + 1);
+  PutRunsInOrder(begin, row + 1, rows_.size());
 }
 
-// The runs that start in first..last-1, each whole; looks at no row before `first`.
-void ResultTable::PutRunsInOrder(std::size_t first, std::size_t last) const {
+// The runs that start in first..last-1, each whole; looks at no row before `first` nor from
+// `limit` on (where a run starts, or the end).
+void ResultTable::PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const {
   for (std::size_t begin = first; begin < last;) {
     std::size_t end = begin + 1;
-    while (end < rows_.size() && rows_[end].key == rows_[begin].key) ++end;
+    while (end < limit && rows_[end].key == rows_[begin].key) ++end;
     if (!(rows_[begin].kind & kInOrder)) {
       if (end - begin > 1) SortEqualFields(begin, end);
       for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
@@ -148,8 +149,8 @@ void ResultTable::PutAllInOrder() const {
   }
   bounds.push_back(rows_.size());
   RunInParts(parts, [&](int part) {
-    PutRunsInOrder(bounds[static_cast<std::size_t>(part)],
-                   bounds[static_cast<std::size_t>(part) + 1]);
+    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
+    PutRunsInOrder(bounds[static_cast<std::size_t>(part)], end, end);
   });
 }
 

@@ -69,7 +69,7 @@ class ResultTable {
   void Generate(double tolerance, const FourResistorOptions& options);
   void SortRows();
   void PutRunInOrder(std::size_t row) const;
-  void PutRunsInOrder(std::size_t first, std::size_t last) const;
+  void PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const;
   void SortEqualFields(std::size_t begin, std::size_t end) const;
   void SortByWholeConnection(std::vector<Tied>::iterator begin,
                              std::vector<Tied>::iterator end) const;
