@@ -63,6 +63,10 @@ TForm1::~TForm1() {
   RunHandler([this] { FormDestroy(); });
 }
 
+void TForm1::ShowPage(QWidget* page) {
+  PageControl1->setCurrentWidget(page->parentWidget());
+}
+
 void TForm1::FormCreate() {
   TabSheet5->BuildCodeTable();
   TabSheet5->FillBandChart();

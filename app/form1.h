@@ -29,6 +29,9 @@ class TForm1 : public QWidget {
   halfangle::HalfAnglePage* TabSheet3;
   colorcode::ColorCodePage* TabSheet5;
 
+  // Brings the tab of one of the pages to the front.
+  void ShowPage(QWidget* page);
+
  private:
   void FormCreate();
   void FormDestroy();

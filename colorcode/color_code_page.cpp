@@ -24,13 +24,6 @@ namespace {
 constexpr const char* kFiveBandHint = "５本線用です";
 constexpr int kDefaultColWidth = 40;
 
-// A label sizes itself to its caption, as the designed labels do.
-QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::string_view text) {
-  auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(text));
-  label->adjustSize();
-  return label;
-}
-
 void SetCaption(QLabel* label, const std::string& text) {
   label->setText(Text(text));
   label->adjustSize();

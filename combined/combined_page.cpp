@@ -18,13 +18,6 @@ constexpr QSize kDesignedPage{665, 414};
 constexpr int kDesignedOuterHeight = 480;
 constexpr int kDesignedFrameHeight = 480 - 453;
 
-QLabel* PlaceLabel(QWidget* page, const char* name, QRect at, const char* text, int pixels = 0) {
-  auto* label = Place<QLabel>(page, name, at.left(), at.top(), at.width(), at.height(), Text(text));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (pixels > 0) label->setFont(DesignFont(kProportionalGothic, pixels));
-  return label;
-}
-
 QCheckBox* PlaceCheckBox(QWidget* page, const char* name, int top, const char* text,
                          const char* hint) {
   auto* box = Place<QCheckBox>(page, name, 32, top, 97, 17, Text(text));
@@ -55,7 +48,7 @@ QComboBox* PlaceToleranceList(QWidget* page) {
 }
 
 QLabel* PlaceBusyPanel(QWidget* page) {
-  auto* panel = PlaceLabel(page, "Panel1", {32, 56, 129, 41}, "処理中です");
+  auto* panel = Place<QLabel>(page, "Panel1", 32, 56, 129, 41, Text("処理中です"));
   panel->setAlignment(Qt::AlignCenter);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAutoFillBackground(true);
@@ -93,10 +86,10 @@ std::shared_ptr<const ResultTable> Table(const std::vector<ResistorEntry>& entri
 CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
     : QWidget(parent),
       examples(this),
-      Label7(PlaceLabel(this, "Label7", {24, 192, 81, 12}, "4本組オプション")),
-      Label1(PlaceLabel(this, "Label1", {24, 4, 45, 15}, "抵抗値", 15)),
-      Label6(PlaceLabel(this, "Label6", {80, 8, 63, 12}, "[Ω,kΩ,MΩ]")),
-      Label29(PlaceLabel(this, "Label29", {96, 156, 54, 13}, "許容差[%]", 13)),
+      Label7(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
+      Label1(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
+      Label6(PlaceLabel(this, "Label6", 80, 8, "[Ω,kΩ,MΩ]", 12)),
+      Label29(PlaceLabel(this, "Label29", 96, 156, "許容差[%]", 13)),
       Label3(new CountLabel(this, "Label3", {624, 396, 30, 11}, kDesignedPage, true)),
       Label21(new CountLabel(this, "Label21", {616, 196, 36, 11}, kDesignedPage, false)),
       CheckBox1(PlaceCheckBox(this, "CheckBox1", 208, "直列", "直列の組み合わせ")),

@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kFontHeight = 15;
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
-  auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(caption));
-  label->setFont(DesignFont(kProportionalGothic, kFontHeight));
-  label->adjustSize();
-  return label;
-}
-
 SpinEdit* PlaceSpinEdit(QWidget* parent, const char* name, int top, int maxValue, int value,
                         const char* hint) {
   auto* spin = new SpinEdit(parent, 1, maxValue, value);
@@ -60,13 +53,13 @@ void HalfAnglePage::BuildControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(56, 48);
 
-  Label25 =
-      PlaceLabel(this, "Label25", 16, 16, "半値角で囲まれた円の直径 b を距離 a から求めます。");
-  Label26 = PlaceLabel(this, "Label26", 448, 60, "半値角[度]");
+  Label25 = PlaceLabel(this, "Label25", 16, 16,
+                       "半値角で囲まれた円の直径 b を距離 a から求めます。", kFontHeight);
+  Label26 = PlaceLabel(this, "Label26", 448, 60, "半値角[度]", kFontHeight);
   SpinEdit2 = PlaceSpinEdit(this, "SpinEdit2", 80, 179, 15, "1～179");
-  Label27 = PlaceLabel(this, "Label27", 448, 124, "距離 a");
+  Label27 = PlaceLabel(this, "Label27", 448, 124, "距離 a", kFontHeight);
   SpinEdit3 = PlaceSpinEdit(this, "SpinEdit3", 144, 1000, 20, "任意の単位。cm や m など");
-  Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b");
+  Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
   // The designed text is SpotDiameter's for the start values; nothing is computed at start.
   Edit15 = PlaceEdit(this, "Edit15", 456, 208);
   Edit15->setText(QStringLiteral("      5.27"));
@@ -77,18 +70,18 @@ void HalfAnglePage::BuildControls() {
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setGeometry(8, 272, 649, 9);
 
-  Label34 = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化");
-  Label30 = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]");
+  Label34 = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化", kFontHeight);
+  Label30 = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]", kFontHeight);
   Edit16 = PlaceEdit(this, "Edit16", 136, 336);
-  Label31 = PlaceLabel(this, "Label31", 62, 372, "半値角[度]");
+  Label31 = PlaceLabel(this, "Label31", 62, 372, "半値角[度]", kFontHeight);
   Edit17 = PlaceEdit(this, "Edit17", 136, 368);
   SetHint(Edit17, "1～179");
   Button6 = Place<QPushButton>(this, "Button6", 280, 352, 75, 25, Text("換算 >>"));
   Button6->setFont(DesignFont(kProportionalGothic, kFontHeight));
-  Label32 = PlaceLabel(this, "Label32", 392, 340, "明るさ[mcd]");
+  Label32 = PlaceLabel(this, "Label32", 392, 340, "明るさ[mcd]", kFontHeight);
   Edit18 = PlaceEdit(this, "Edit18", 472, 336);
   MakeResult(Edit18);
-  Label33 = PlaceLabel(this, "Label33", 398, 372, "半値角[度]");
+  Label33 = PlaceLabel(this, "Label33", 398, 372, "半値角[度]", kFontHeight);
   Edit19 = PlaceEdit(this, "Edit19", 472, 368);
   SetHint(Edit19, "1～179");
 

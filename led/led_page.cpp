@@ -19,13 +19,6 @@ namespace {
 constexpr int kPageFontHeight = 13;
 constexpr int kMemoFontHeight = 16;
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
-  auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(caption));
-  label->setFont(DesignFont(kProportionalGothic, kPageFontHeight));
-  label->adjustSize();
-  return label;
-}
-
 QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
   auto* edit = Place<QLineEdit>(parent, name, left, top, 49, 21, Text(text));
   edit->setFont(DesignFont(kProportionalGothic, kPageFontHeight));
@@ -51,15 +44,15 @@ LedPage::LedPage(QWidget* parent) : QWidget(parent) {
 }
 
 void LedPage::BuildControls() {
-  Label16 = PlaceLabel(this, "Label16", 56, 28, "電源の電圧 [V]");
-  Label17 = PlaceLabel(this, "Label17", 8, 60, "LED以外の電圧降下 [V]");
+  Label16 = PlaceLabel(this, "Label16", 56, 28, "電源の電圧 [V]", kPageFontHeight);
+  Label17 = PlaceLabel(this, "Label17", 8, 60, "LED以外の電圧降下 [V]", kPageFontHeight);
   SetHint(Label17, "逆電圧防止ダイオードなど");
-  Label18 = PlaceLabel(this, "Label18", 46, 92, "LEDの順電圧 [V]");
+  Label18 = PlaceLabel(this, "Label18", 46, 92, "LEDの順電圧 [V]", kPageFontHeight);
   SetHint(Label18, "VF");
-  Label19 = PlaceLabel(this, "Label19", 50, 124, "直列接続数 [個]");
-  Label20 = PlaceLabel(this, "Label20", 5, 156, "標準（最大）順電流 [mA]");
+  Label19 = PlaceLabel(this, "Label19", 50, 124, "直列接続数 [個]", kPageFontHeight);
+  Label20 = PlaceLabel(this, "Label20", 5, 156, "標準（最大）順電流 [mA]", kPageFontHeight);
   SetHint(Label20, "IF");
-  Label22 = PlaceLabel(this, "Label22", 58, 188, "残りの電圧 [V]");
+  Label22 = PlaceLabel(this, "Label22", 58, 188, "残りの電圧 [V]", kPageFontHeight);
 
   Edit1 = PlaceEdit(this, "Edit1", 144, 24, "12");
   Edit2 = PlaceEdit(this, "Edit2", 144, 56, "0");
@@ -108,11 +101,11 @@ void LedPage::BuildControls() {
       Place<QGroupBox>(this, "GroupBox2", 32, 328, 273, 73, Text("電流量計算（条件は上と同じ）"));
   GroupBox2->setFont(DesignFont(kProportionalGothic, kPageFontHeight));
   Edit13 = PlaceEdit(GroupBox2, "Edit13", 32, 32, "");
-  Label23 = PlaceLabel(GroupBox2, "Label23", 88, 40, "[Ω]");
+  Label23 = PlaceLabel(GroupBox2, "Label23", 88, 40, "[Ω]", kPageFontHeight);
   Button5 = Place<QPushButton>(GroupBox2, "Button5", 120, 32, 25, 21, Text(">>"));
   Edit14 = PlaceEdit(GroupBox2, "Edit14", 160, 32, "");
   Edit14->setFocusPolicy(Qt::ClickFocus);
-  Label24 = PlaceLabel(GroupBox2, "Label24", 216, 40, "[mA]");
+  Label24 = PlaceLabel(GroupBox2, "Label24", 216, 40, "[mA]", kPageFontHeight);
 
   Memo4 = Place<QPlainTextEdit>(this, "Memo4", 344, 16, 305, 385);
   Memo4->setFont(DesignFont(kMonospacedGothic, kMemoFontHeight));

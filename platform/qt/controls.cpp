@@ -50,6 +50,14 @@ class AnchorKeeper : public QObject {
 
 }  // namespace
 
+QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption,
+                   int fontPixels) {
+  auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(caption));
+  if (fontPixels > 0) label->setFont(DesignFont(kProportionalGothic, fontPixels));
+  label->adjustSize();
+  return label;
+}
+
 void KeepAnchors(QWidget* control, int anchors, QSize designedParentSize) {
   new AnchorKeeper(control, anchors, designedParentSize);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <string_view>
 
@@ -25,6 +26,12 @@ inline void SetHint(QWidget* control, std::string_view hint) {
 inline QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A label at its designed top-left corner that sizes itself to its caption, as the designed
+// labels do (their fonts here are a little wider than the designed ones). A font height of
+// 0 keeps the parent's font.
+QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption,
+                   int fontPixels = 0);
 
 enum Anchor { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
 

@@ -105,7 +105,7 @@ class BeamDiagramTest : public QObject {
     kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
     kw::TForm1 form;
     form.show();
-    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.ShowPage(form.TabSheet3);
     kw::Picture* image = form.TabSheet3->Image1;
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(150, 100));
     QCOMPARE(form.TabSheet3->Image1Tag(), 2);

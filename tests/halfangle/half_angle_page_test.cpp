@@ -39,7 +39,7 @@ class HalfAnglePageTest : public QObject {
     kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
-    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+    form_->ShowPage(form_->TabSheet3);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     page_ = form_->TabSheet3;
   }

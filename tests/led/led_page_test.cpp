@@ -40,7 +40,7 @@ class LedPageTest : public QObject {
     kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
+    form_->ShowPage(form_->TabSheet2);
     page_ = form_->TabSheet2;
   }
 
