@@ -8,7 +8,8 @@ class QPlainTextEdit;
 namespace kw {
 
 // The lines of a multi-line text box: an empty last line does not count (an empty box has
-// none); a line reads at most 4096 bytes.
+// none). Lines are read whole, however long: a cut line would silently lose what the user
+// typed.
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
 
 // Replaces the content by these lines; CR LF inside a line makes several lines.

@@ -40,8 +40,8 @@ class WidgetsTest : public QObject {
     QCOMPARE(kw::MemoLines(&memo), (std::vector<std::string>{"10k", "", "22k"}));
     kw::SetMemoLines(&memo, {"1k", "2k\r\n3k"});
     QCOMPARE(memo.toPlainText(), QStringLiteral("1k\n2k\n3k"));
-    memo.setPlainText(QString(5000, QLatin1Char('9')));
-    QCOMPARE(kw::MemoLines(&memo).front().size(), std::size_t{4096});
+    memo.setPlainText(QString(5000, QLatin1Char('9')) + "\n1k");
+    QCOMPARE(kw::MemoLines(&memo).front().size(), std::size_t{5000});  // never cut
   }
 };
 
