@@ -46,10 +46,6 @@ class ResultTable {
   // "(" stands in one column; the order stays.
   friend void AppendToleranceRanges(ResultTable& table, double tolerance);
 
-  // The table as a calculation shows it: with the ranges unless the tolerance is 0.
-  ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                               const FourResistorOptions& options);
-
  private:
   struct Row {
     FieldKey key;
