@@ -109,6 +109,7 @@ void HalfAnglePage::PowerAngle() {
   try {
     Edit15->setText(Text(SpotDiameter(SpinEdit2->Value(), SpinEdit3->Value())));
   } catch (const std::exception&) {
+    // Typing passes through texts that cannot be computed; the last diameter stays.
   }
 }
 
