@@ -6,6 +6,7 @@
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/page_test_support.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -37,7 +38,7 @@ class MainWindowTest : public QObject {
 
   void uncaughtErrorGoesToTheGenericBoxAndTheProgramGoesOn() {
     std::vector<kw::ShownBox> boxes;
-    kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
+    kw::test::RecordBoxesInto(boxes);
     bool after = false;
     kw::RunHandler([] { kw::Divide(1.0L, 0.0L); });
     kw::RunHandler([&] { after = true; });
@@ -56,7 +57,7 @@ class MainWindowTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     std::vector<kw::ShownBox> boxes;
-    kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
+    kw::test::RecordBoxesInto(boxes);
     kw::ShowErrorBoxAt(form.TabSheet2, {"リストが空です", 120, 60});
     kw::SetBoxRecorder(nullptr);
     QCOMPARE(boxes.size(), std::size_t{1});

@@ -16,6 +16,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/page_test_support.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ class ColorCodePageTest : public QObject {
     page_->FillBandChart();
     page_->DrawResistorBody();
     page_->EmptyLabel40();
-    boxes_.clear();
-    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    kw::test::RecordBoxesInto(boxes_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -272,7 +272,7 @@ class ColorCodePageTest : public QObject {
       QCOMPARE(boxes_.size(), std::size_t{1});
       QCOMPARE(boxes_[0].caption, std::string("エラー"));
       QCOMPARE(QString::fromStdString(boxes_[0].message), Q(refusal.message));
-      QCOMPARE(boxes_[0].position - window_->frameGeometry().topLeft(), refusal.offset);
+      QCOMPARE(kw::test::BoxOffset(boxes_[0], *window_), refusal.offset);
       QCOMPARE(Cell(1, 0), std::string("黄"));
       QCOMPARE(Cell(2, 0), std::string());
       QCOMPARE(Label(page_->Label36), Q("抵抗値："));

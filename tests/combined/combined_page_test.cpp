@@ -14,6 +14,7 @@
 #include "app/form1.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
 
@@ -61,8 +62,7 @@ class CombinedPageTest : public QObject {
 
  private slots:
   void init() {
-    boxes_.clear();
-    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    kw::test::RecordBoxesInto(boxes_);
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -220,7 +220,7 @@ class CombinedPageTest : public QObject {
     QCOMPARE(
         QString::fromStdString(boxes_[0].message),
         QStringLiteral("抵抗値が正しくないようです\n\n1R5"));  // the box shows CR LF as one break
-    QCOMPARE(boxes_[0].position, form_->frameGeometry().topLeft() + QPoint(120, 56));
+    QCOMPARE(kw::test::BoxOffset(boxes_[0], *form_), QPoint(120, 56));
     QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("10k\n1R5\n2k"));
     QCOMPARE(CountText("Label21"), "2");
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
@@ -229,7 +229,7 @@ class CombinedPageTest : public QObject {
     Calculate();
     QCOMPARE(boxes_.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(boxes_[1].message), QStringLiteral("リストが空です"));
-    QCOMPARE(boxes_[1].position, form_->frameGeometry().topLeft() + QPoint(120, 60));
+    QCOMPARE(kw::test::BoxOffset(boxes_[1], *form_), QPoint(120, 60));
     QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QString());
   }
 

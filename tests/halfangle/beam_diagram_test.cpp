@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "halfangle/beam_diagram.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/page_test_support.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ class BeamDiagramTest : public QObject {
 
   void clickingThePictureRunsImage1Click() {
     std::vector<kw::ShownBox> boxes;
-    kw::SetBoxRecorder([&](const kw::ShownBox& box) { boxes.push_back(box); });
+    kw::test::RecordBoxesInto(boxes);
     kw::TForm1 form;
     form.show();
     form.ShowPage(form.TabSheet3);

@@ -7,16 +7,9 @@
 #include "app/form1.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/page_test_support.h"
 
-namespace {
-
-void Type(QWidget* edit, const QString& text) {
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-}
-
-}  // namespace
+using kw::test::Type;
 
 class HalfAnglePageTest : public QObject {
   Q_OBJECT
@@ -35,8 +28,7 @@ class HalfAnglePageTest : public QObject {
 
  private slots:
   void init() {
-    boxes_.clear();
-    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    kw::test::RecordBoxesInto(boxes_);
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
     form_->ShowPage(form_->TabSheet3);
@@ -112,10 +104,9 @@ class HalfAnglePageTest : public QObject {
     Convert("1000", "179.5", "30");
     Convert("1000", "15", "200");
     QCOMPARE(boxes_.size(), std::size_t{4});
-    const QPoint origin = form_->frameGeometry().topLeft();
     for (const kw::ShownBox& box : boxes_) {
       QCOMPARE(box.caption, std::string("エラー"));
-      QCOMPARE(box.position - origin, QPoint(236, 280));
+      QCOMPARE(kw::test::BoxOffset(box, *form_), QPoint(236, 280));
     }
     QCOMPARE(boxes_[0].message, std::string("数値が正しくないようです"));
     QCOMPARE(boxes_[1].message, std::string("明るさが正しくないようです"));

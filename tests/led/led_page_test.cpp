@@ -7,16 +7,12 @@
 #include "platform/qt/control_color.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/page_test_support.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-void Type(QLineEdit* edit, const QString& text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-}
+using kw::test::Type;
 
 }  // namespace
 
@@ -30,14 +26,11 @@ class LedPageTest : public QObject {
 
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-  QPoint Offset(const kw::ShownBox& box) const {
-    return box.position - form_->frameGeometry().topLeft();
-  }
+  QPoint Offset(const kw::ShownBox& box) const { return kw::test::BoxOffset(box, *form_); }
 
  private slots:
   void init() {
-    boxes_.clear();
-    kw::SetBoxRecorder([this](const kw::ShownBox& box) { boxes_.push_back(box); });
+    kw::test::RecordBoxesInto(boxes_);
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
     form_->ShowPage(form_->TabSheet2);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Helpers of the window tests: recorded message boxes and typing as a user does.
+
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "platform/qt/message_box.h"
+
+namespace kw::test {
+
+// Sends every message box into `boxes` (emptied first) instead of showing it, so that no test
+// blocks on a modal box; SetBoxRecorder(nullptr) shows real boxes again.
+inline void RecordBoxesInto(std::vector<ShownBox>& boxes) {
+  boxes.clear();
+  SetBoxRecorder([&boxes](const ShownBox& box) { boxes.push_back(box); });
+}
+
+// The offset of a positioned box from the top-left corner of its window.
+inline QPoint BoxOffset(const ShownBox& box, const QWidget& window) {
+  return box.position - window.frameGeometry().topLeft();
+}
+
+// Replaces what an edit holds as a user would: select all, delete, type.
+inline void Type(QWidget* edit, const QString& text) {
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+}  // namespace kw::test
