@@ -167,17 +167,6 @@ void StringGrid::SetSource(int rowCount, CellSource source) {
   });
 }
 
-void StringGrid::ClearDataCells() {
-  SetSource(rowCount_, nullptr);
-}
-
-void StringGrid::SetRowCount(int rowCount) {
-  model_->Reset([&] {
-    rowCount_ = std::max(1, rowCount);
-    std::erase_if(cells_, [&](const auto& cell) { return cell.first.second >= rowCount_; });
-  });
-}
-
 int StringGrid::ColWidth(int col) const {
   return isColumnHidden(col) ? 0 : columnWidth(col) - kGridLine;
 }
@@ -193,10 +182,6 @@ int StringGrid::Col() const {
 
 int StringGrid::Row() const {
   return currentIndex().isValid() ? currentIndex().row() + fixedRows_ : fixedRows_;
-}
-
-void StringGrid::SetCurrent(int col, int row) {
-  setCurrentIndex(model_->index(row - fixedRows_, col));
 }
 
 int StringGrid::TopRow() const {

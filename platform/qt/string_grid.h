@@ -60,10 +60,8 @@ class StringGrid : public QTableView {
   void SetCell(int col, int row, const std::string& text);
   // Data rows from the source; the stored cells of data rows are discarded.
   void SetSource(int rowCount, CellSource source);
-  void ClearDataCells();
 
   int RowCount() const { return rowCount_; }
-  void SetRowCount(int rowCount);
   int ColCount() const { return colCount_; }
   int FixedRows() const { return fixedRows_; }
 
@@ -73,7 +71,6 @@ class StringGrid : public QTableView {
 
   int Col() const;
   int Row() const;
-  void SetCurrent(int col, int row);
   int TopRow() const;
   void SetTopRow(int row);
 
