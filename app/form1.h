@@ -3,11 +3,11 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include "colorcode/color_code_page.h"
-#include "combined/combined_page.h"
-#include "combined/four_resistor_page.h"
-#include "halfangle/half_angle_page.h"
-#include "led/led_page.h"
+#include "colorcode/ui/color_code_page.h"
+#include "combined/ui/combined_page.h"
+#include "combined/ui/four_resistor_page.h"
+#include "halfangle/ui/half_angle_page.h"
+#include "led/ui/led_page.h"
 
 namespace kw {
 

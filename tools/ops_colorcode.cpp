@@ -5,7 +5,7 @@
 #include "colorcode/code_table.h"
 #include "colorcode/decode_bands.h"
 #include "colorcode/encode_value.h"
-#include "colorcode/resistor_picture.h"
+#include "colorcode/ui/resistor_picture.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
 #include "tools/picture_answer.h"

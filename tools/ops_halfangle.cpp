@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <variant>
 
-#include "halfangle/beam_diagram.h"
 #include "halfangle/brightness.h"
 #include "halfangle/spot_diameter.h"
+#include "halfangle/ui/beam_diagram.h"
 #include "tools/calc_protocol.h"
 #include "tools/picture_answer.h"
 

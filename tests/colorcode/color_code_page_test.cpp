@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "colorcode/band_chart.h"
-#include "colorcode/color_code_page.h"
-#include "colorcode/resistor_picture.h"
+#include "colorcode/ui/color_code_page.h"
+#include "colorcode/ui/resistor_picture.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/string_grid.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "halfangle/beam_diagram.h"
+#include "halfangle/ui/beam_diagram.h"
 #include "platform/qt/message_box.h"
 #include "tests/support/page_test_support.h"
 

@@ -1,12 +1,12 @@
-#include "halfangle/half_angle_page.h"
+#include "halfangle/ui/half_angle_page.h"
 
 #include <exception>
 #include <variant>
 
-#include "halfangle/beam_diagram.h"
-#include "halfangle/bottom_line_bevel.h"
 #include "halfangle/brightness.h"
 #include "halfangle/spot_diameter.h"
+#include "halfangle/ui/beam_diagram.h"
+#include "halfangle/ui/bottom_line_bevel.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"

@@ -1,4 +1,4 @@
-#include "combined/rect_shape.h"
+#include "combined/ui/rect_shape.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "combined/count_label.h"
-#include "combined/result_grid.h"
 #include "combined/result_table.h"
+#include "combined/ui/count_label.h"
+#include "combined/ui/result_grid.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "combined/rect_shape.h"
+#include "combined/ui/rect_shape.h"
 
 namespace kw::combined {
 

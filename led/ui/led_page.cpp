@@ -1,4 +1,4 @@
-#include "led/led_page.h"
+#include "led/ui/led_page.h"
 
 #include <variant>
 

@@ -1,4 +1,4 @@
-#include "combined/circuit_examples.h"
+#include "combined/ui/circuit_examples.h"
 
 #include "platform/qt/controls.h"
 

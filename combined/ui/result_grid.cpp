@@ -1,4 +1,4 @@
-#include "combined/result_grid.h"
+#include "combined/ui/result_grid.h"
 
 #include "platform/qt/controls.h"
 #include "platform/tcolor.h"

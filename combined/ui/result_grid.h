@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "combined/count_label.h"
 #include "combined/result_table.h"
+#include "combined/ui/count_label.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {

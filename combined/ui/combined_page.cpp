@@ -1,9 +1,9 @@
-#include "combined/combined_page.h"
+#include "combined/ui/combined_page.h"
 
 #include "combined/combination_search.h"
-#include "combined/four_resistor_page.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/ui/four_resistor_page.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"

@@ -1,4 +1,4 @@
-#include "colorcode/resistor_picture.h"
+#include "colorcode/ui/resistor_picture.h"
 
 namespace kw::colorcode {
 

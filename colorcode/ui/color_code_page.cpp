@@ -1,4 +1,4 @@
-#include "colorcode/color_code_page.h"
+#include "colorcode/ui/color_code_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include "colorcode/cell_colors.h"
 #include "colorcode/decode_bands.h"
 #include "colorcode/encode_value.h"
-#include "colorcode/resistor_picture.h"
+#include "colorcode/ui/resistor_picture.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"

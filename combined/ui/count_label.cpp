@@ -1,4 +1,4 @@
-#include "combined/count_label.h"
+#include "combined/ui/count_label.h"
 
 #include <QEvent>
 #include <string>

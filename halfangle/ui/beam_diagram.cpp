@@ -1,4 +1,4 @@
-#include "halfangle/beam_diagram.h"
+#include "halfangle/ui/beam_diagram.h"
 
 namespace kw::halfangle {
 

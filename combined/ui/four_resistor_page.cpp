@@ -1,4 +1,4 @@
-#include "combined/four_resistor_page.h"
+#include "combined/ui/four_resistor_page.h"
 
 #include "platform/qt/controls.h"
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "combined/circuit_examples.h"
 #include "combined/combination_forms.h"
-#include "combined/count_label.h"
-#include "combined/result_grid.h"
+#include "combined/ui/circuit_examples.h"
+#include "combined/ui/count_label.h"
+#include "combined/ui/result_grid.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
