@@ -18,21 +18,21 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Kiriwame"));
     QCOMPARE(form.size(), QSize(688, 453));
-    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* pages = kw::test::Control<QTabWidget>(form, "PageControl1");
     QVERIFY(pages);
     const QStringList captions = {"合成抵抗", "合成抵抗(2)", "LED抵抗", "半値角", "カラーコード"};
     QCOMPARE(pages->count(), captions.size());
     for (int i = 0; i < pages->count(); ++i) QCOMPARE(pages->tabText(i), captions[i]);
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->geometry(), QRect(8, 8, 673, 441));
-    QCOMPARE(form.TabSheet1->size(), QSize(665, 414));
+    QCOMPARE(kw::test::Control<QWidget>(form, "TabSheet1")->size(), QSize(665, 414));
   }
 
   void pageControlKeepsItsMargins() {
     kw::TForm1 form;
     form.show();
     form.resize(800, 600);
-    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* pages = kw::test::Control<QTabWidget>(form, "PageControl1");
     QCOMPARE(pages->geometry(), QRect(8, 8, 800 - 8 - 7, 600 - 8 - 4));
   }
 
@@ -58,7 +58,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     std::vector<kw::ShownBox> boxes;
     kw::test::RecordBoxesInto(boxes);
-    kw::ShowErrorBoxAt(form.TabSheet2, {"リストが空です", 120, 60});
+    kw::ShowErrorBoxAt(kw::test::Control<QWidget>(form, "TabSheet2"), {"リストが空です", 120, 60});
     kw::SetBoxRecorder(nullptr);
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].caption, std::string("エラー"));
