@@ -197,7 +197,9 @@ void RegisterCombinedOps(OpTable& table) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
   table["CombineResistors"] = [](const Json& r) {
-    const int size = IntInRange(r, "size", 2, 4);
+    const int64_t sizeField = IntField(r, "size");
+    if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int size = static_cast<int>(sizeField);
     const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
     const std::vector<ResistorEntry> entries = EntriesField(r);
     RequireMemory(combined::CombinationCount(entries.size(), size) *
