@@ -259,6 +259,16 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   return cells;
 }
 
+double ResultTable::Value(std::size_t index) const {
+  PutRunInOrder(index);
+  const Row& row = rows_[index];
+  std::array<double, 4> values{};
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    values[p] = entries_[combinations_[row.combination][p]].value;
+  }
+  return KindValue(KindsOf(size_)[row.kind & kKindBits], values);
+}
+
 void AppendToleranceRanges(ResultTable& table, double tolerance) {
   std::size_t longest = 0;
   for (const auto& row : table.rows_) longest = std::max(longest, table.TextLength(row));

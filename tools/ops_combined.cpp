@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "combined/combination_search.h"
+#include "combined/e_series.h"
+#include "combined/nearest_rows.h"
+#include "combined/one_value.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/machine_memory.h"
@@ -190,6 +193,45 @@ Json CombinedTables(const Json& request) {
   return answer;
 }
 
+// The rows nearest the target, one for each size that has rows.
+Json NearestRows(const Json& request) {
+  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(list);
+  const combined::OneValue target = combined::ReadOneValue(TextField(request, "target"));
+  if (target.problem != combined::ValueProblem::None) {
+    return Json{{"error", "target"}, {"message", combined::OneValueMessage("目標値", target)}};
+  }
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+  Json answer, rows = Json::object();
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
+      const auto nearest = combined::FindNearestRow(table, target.value);
+      if (!nearest) continue;
+      rows[std::to_string(size)] = {{"index", nearest->index},
+                                    {"text", table.RowText(nearest->index)},
+                                    {"deviation", nearest->deviation}};
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
+  }
+  answer["rows"] = rows;
+  return answer;
+}
+
+Json SeriesValues(const Json& request) {
+  const combined::SeriesResult series = combined::SeriesValues(
+      TextField(request, "series"), TextField(request, "from"), TextField(request, "to"));
+  if (series.failure) {
+    return Json{{"error", series.failure->field}, {"message", series.failure->message}};
+  }
+  return Json{{"lines", series.lines}};
+}
+
 }  // namespace
 
 void RegisterCombinedOps(OpTable& table) {
@@ -213,6 +255,8 @@ void RegisterCombinedOps(OpTable& table) {
     return Json{{"rows", rows}};
   };
   table["CombinedTables"] = CombinedTables;
+  table["NearestRows"] = NearestRows;
+  table["SeriesValues"] = SeriesValues;
 }
 
 }  // namespace kw::calc
