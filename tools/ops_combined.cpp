@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "combined/combination_search.h"
 #include "combined/e_series.h"
@@ -153,10 +154,48 @@ Json TableCells(const ResultTable& table) {
   return grid;
 }
 
+enum class Summary { None, Hashes, Counts };
+
+// "summary": false or absent gives the texts, true the counts and hashes, "counts" the counts
+// alone.
+Summary SummaryField(const Json& request) {
+  if (!request.contains("summary")) return Summary::None;
+  const Json& field = request["summary"];
+  if (field == "counts") return Summary::Counts;
+  if (!field.is_boolean()) throw BadRequest("field 'summary' must be a bool or \"counts\"");
+  return field.get<bool>() ? Summary::Hashes : Summary::None;
+}
+
+// Exactly the window's work: the three tables built, ranged and held as the grids hold them,
+// no row text written.
+Json TableCounts(const combined::ListResult& list, const std::string& toleranceText,
+                 const FourResistorOptions& options) {
+  Json answer, counts = Json::object();
+  answer["lines"] = list.lines;
+  std::vector<ResultTable> shown;
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, options));
+      counts[std::to_string(size)] = shown.back().Size();
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
+  }
+  answer["counts"] = counts;
+  return answer;
+}
+
 Json CombinedTables(const Json& request) {
   const combined::ListResult list = combined::ReadResistorList(LinesField(request));
   if (list.failure) return ListAnswer(list);
-  const bool summary = BoolField(request, "summary", false);
+  const Summary mode = SummaryField(request);
+  if (mode == Summary::Counts) {
+    return TableCounts(list, TextField(request, "tolerance"), OptionsField(request));
+  }
+  const bool summary = mode == Summary::Hashes;
   const bool cells = BoolField(request, "cells", false);
   const std::string toleranceText = TextField(request, "tolerance");
   const FourResistorOptions options = OptionsField(request);
