@@ -360,13 +360,9 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 }
 
 double ResultTable::Value(std::size_t index) const {
-  PutRunInOrder(index);
-  const Row& row = rows_[index];
-  std::array<double, 4> values{};
-  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    values[p] = entries_[combinations_[row.combination][p]].value;
-  }
-  return KindValue(KindsOf(size_)[row.kind & kKindBits], values);
+  PutInOrderAt(index);
+  const Row row = Decode(rows_[index]);
+  return KindValue(*row.kind, row.values);
 }
 
 void AppendToleranceRanges(ResultTable& table, double tolerance) {
