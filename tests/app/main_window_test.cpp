@@ -1,7 +1,12 @@
 // The main window starts with its designed caption, size and pages.
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextStream>
 
+#include "app/application_identity.h"
 #include "app/form1.h"
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
@@ -63,6 +68,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].caption, std::string("エラー"));
     QCOMPARE(boxes[0].position, form.frameGeometry().topLeft() + QPoint(120, 60));
+  }
+
+  // The desktop entry finds the running window by its class (the application name under X11,
+  // the desktop file name under Wayland), and the window shows the installed icon.
+  void knownToTheDesktopByItsEntry() {
+    kw::SetApplicationIdentity();
+    QFile entry(QStringLiteral(KIRIWAME_DATA_DIR "/%1.desktop").arg(kw::kDesktopId));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList startupWmClass;
+    QTextStream lines(&entry);
+    while (!lines.atEnd()) {
+      const QString line = lines.readLine();
+      if (line.startsWith(QStringLiteral("StartupWMClass="))) startupWmClass << line.mid(15);
+    }
+    QCOMPARE(startupWmClass, QStringList{QApplication::applicationName()});
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(kw::kDesktopId));
+
+    kw::TForm1 form;
+    const QIcon icon = form.windowIcon();
+    for (const int size : {16, 32, 48, 256}) {
+      QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+      QCOMPARE(icon.pixmap(QSize(size, size)).toImage().pixelColor(size / 2, size / 4).alpha(),
+               255);
+    }
   }
 };
 
