@@ -1,8 +1,8 @@
 // The driver binary speaks one JSON answer per request line and survives bad lines.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,9 +12,12 @@ namespace {
 
 // The driver's answers to `input`; `launcher` goes before the driver's command.
 std::vector<nlohmann::json> RunDriver(const std::string& input, const std::string& launcher = "") {
-  const auto inputFile = std::filesystem::temp_directory_path() / "kiriwame_driver_input.jsonl";
+  // A folder of its own, so that tests running side by side never share an input file.
+  const QTemporaryDir folder;
+  EXPECT_TRUE(folder.isValid());
+  const std::string inputFile = folder.filePath(QStringLiteral("input.jsonl")).toStdString();
   std::ofstream(inputFile) << input;
-  const std::string command = launcher + KIRIWAME_CALC + " < " + inputFile.string();
+  const std::string command = launcher + KIRIWAME_CALC + " < '" + inputFile + "'";
   FILE* pipe = popen(command.c_str(), "r");
   std::vector<nlohmann::json> answers;
   std::string line;
