@@ -32,7 +32,7 @@ install_packages() {
     qt6-base-dev qt6-base-dev-tools
     cmake ninja-build dpkg-dev patch
     googletest nlohmann-json3-dev
-    wine64 xvfb imagemagick zip
+    wine64 xvfb imagemagick zip fonts-ipafont-gothic
   )
   local missing=() package
   for package in "${packages[@]}"; do
@@ -137,18 +137,22 @@ build_app() {
 }
 
 # Wine hands no QT_* variable from Linux to a Windows program, so the tests' offscreen platform
-# is set in the Wine prefix's own environment; the window is started with -platform windows.
+# is set in the Wine prefix's own environment (the window is started with -platform windows).
+# Offscreen Qt on Windows reads font files from one folder: IPA Gothic, the Linux stand-in for
+# the designed faces, so that the page tests measure the same texts as on Linux.
 wine=/usr/lib/wine/wine64
 wine_prefix="$cache/wine"
+ipa_fonts=/usr/share/fonts/opentype/ipafont-gothic
 start_wine() {
   export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [ ! -f "$wine_prefix/.offscreen" ]; then
-    rm -rf "$wine_prefix"
-    "$wine" wineboot --init
-    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
-    /usr/lib/wine/wineserver -w
-    touch "$wine_prefix/.offscreen"
-  fi
+  local fonts="Z:${ipa_fonts//\//\\}"
+  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts" ] && return
+  rm -rf "$wine_prefix"
+  "$wine" wineboot --init
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$fonts" /f
+  /usr/lib/wine/wineserver -w
+  echo "$fonts" >"$wine_prefix/.kiriwame"
 }
 
 run_tests() {
