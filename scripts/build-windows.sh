@@ -162,7 +162,8 @@ run_tests() {
 
 package() {
   local version dir zip
-  version=$(sed -n 's/^project(kiriwame VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+  # The version the packages carry, as CMake wrote it for CPack.
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$app_build/CPackConfig.cmake")
   dir="$out/kiriwame-$version-windows-x64"
   zip="$out/kiriwame-$version-windows-x64.zip"
   rm -rf "$dir" "$zip"
