@@ -137,7 +137,8 @@ build_app() {
 }
 
 # Wine hands no QT_* variable from Linux to a Windows program, so the tests' offscreen platform
-# is set in the Wine prefix's own environment (the window is started with -platform windows).
+# is set in the Wine prefix's own environment (the window is started with -platform windows),
+# and so is Fusion, the style the program sets for itself.
 # Offscreen Qt on Windows reads font files from one folder: IPA Gothic, the Linux stand-in for
 # the designed faces, so that the page tests measure the same texts as on Linux.
 wine=/usr/lib/wine/wine64
@@ -146,13 +147,14 @@ ipa_fonts=/usr/share/fonts/opentype/ipafont-gothic
 start_wine() {
   export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   local fonts="Z:${ipa_fonts//\//\\}"
-  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts" ] && return
+  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts Fusion" ] && return
   rm -rf "$wine_prefix"
   "$wine" wineboot --init
   "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
   "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$fonts" /f
+  "$wine" reg add 'HKCU\Environment' /v QT_STYLE_OVERRIDE /d Fusion /f
   /usr/lib/wine/wineserver -w
-  echo "$fonts" >"$wine_prefix/.kiriwame"
+  echo "$fonts Fusion" >"$wine_prefix/.kiriwame"
 }
 
 run_tests() {
