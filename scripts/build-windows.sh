@@ -157,9 +157,14 @@ start_wine() {
   echo "$fonts Fusion" >"$wine_prefix/.kiriwame"
 }
 
+# One Wine server for all the tests rather than one start-up per test program.
 run_tests() {
   start_wine
-  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure
+  /usr/lib/wine/wineserver -p
+  local status=0
+  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure || status=$?
+  /usr/lib/wine/wineserver -k
+  return "$status"
 }
 
 package() {
