@@ -9,7 +9,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 here="$repo/scripts/windows"
-toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
+toolchain="$here/mingw-w64-posix.cmake"
 cache=${KIRIWAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kiriwame-windows}
 out="$repo/build-windows"
 jobs=${KIRIWAME_WINDOWS_JOBS:-$(nproc)}
@@ -87,7 +87,7 @@ fetch_qt_source() {
 }
 
 build_qt() {
-  local stamp="$qt_version $(sha256sum "$here/qt-directwrite-needs-direct2d.patch" "$toolchain" | sha256sum | cut -c1-16)"
+  local stamp="$qt_version $(cat "$here/qt-directwrite-needs-direct2d.patch" "$toolchain" | sha256sum | cut -c1-16)"
   [ -f "$qt_prefix/.complete" ] && [ "$(cat "$qt_prefix/.complete")" = "$stamp" ] && {
     echo "reusing $qt_prefix"
     return
@@ -132,6 +132,7 @@ build_app() {
   cmake -S "$repo" -B "$app_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_BENCH=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-static -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
     -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json"
   cmake --build "$app_build" --parallel "$jobs"
 }
