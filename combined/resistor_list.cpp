@@ -121,13 +121,13 @@ ListResult ReadResistorList(const std::vector<std::string>& input) {
         result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       case Check::Bad:
-        result.failure.emplace(ListError::BadValue,
-                               BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before);
+        result.failure = ListFailure{
+            ListError::BadValue, BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before};
         return result;
     }
   }
   if (result.lines.empty()) {
-    result.failure.emplace(ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, "");
+    result.failure = ListFailure{ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, ""};
     return result;
   }
 
