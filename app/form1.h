@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTabWidget>
 #include <QWidget>
 
 #include "colorcode/ui/color_code_page.h"
@@ -8,6 +7,7 @@
 #include "combined/ui/four_resistor_page.h"
 #include "halfangle/ui/half_angle_page.h"
 #include "led/ui/led_page.h"
+#include "platform/qt/page_control.h"
 
 namespace kw {
 
@@ -22,7 +22,7 @@ class TForm1 : public QWidget {
 
   static constexpr QSize kDesignedClientSize{688, 453};
 
-  QTabWidget* PageControl1;
+  PageControl* PageControl1;
   combined::CombinedPage* TabSheet1;
   combined::FourResistorPage* TabSheet4;
   led::LedPage* TabSheet2;

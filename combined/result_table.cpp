@@ -41,6 +41,11 @@ void RequireMemory(long double bytes) {
   }
 }
 
+// How often the building looks at its progress: often enough to stop and to report within a
+// fraction of a second, seldom enough to cost nothing.
+constexpr std::size_t kCombinationsPerCheckpoint = 4096;
+constexpr std::size_t kRowsPerCheckpoint = 1 << 16;
+
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
   return value < 10 ? 2 : value < 100 ? 1 : 0;
@@ -49,7 +54,7 @@ int RangeDecimals(double value) {
 }  // namespace
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                         const FourResistorOptions& options)
+                         const FourResistorOptions& options, TableProgress* progress)
     : entries_(std::move(entries)), ranks_(entries_), size_(size) {
   for (const ResistorEntry& entry : entries_) {
     entryLengths_.push_back(Cp932Length(entry.text));
@@ -62,15 +67,16 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
     packedLiterals_.push_back(literals);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
-  Generate(tolerance, options);
-  SortRows();
+  Generate(tolerance, options, progress);
+  SortRows(progress);
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
 // the table holds each text once without a separate pass. Combinations are listed first, so
 // that parts of them can be worked out side by side, each into its own place.
-void ResultTable::Generate(double tolerance, const FourResistorOptions& options) {
+void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
+                           TableProgress* progress) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
@@ -87,7 +93,9 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
                        combinations_.push_back(indices);
                        firstRow.push_back(firstRow.back() + distinct[RepeatPattern(at)].size());
                      });
+  Checkpoint(progress);
   rows_.resize(firstRow.back());
+  ExpectWork(progress, 2 * rows_.size());  // made, then ordered
 
   const std::span<const Kind> kinds = KindsOf(size_);
   const std::size_t combinationCount = combinations_.size();
@@ -96,6 +104,10 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
     const std::size_t first = combinationCount * static_cast<std::size_t>(part) / parts;
     const std::size_t last = combinationCount * static_cast<std::size_t>(part + 1) / parts;
     for (std::size_t c = first; c < last; ++c) {
+      if ((c - first) % kCombinationsPerCheckpoint == 0) {
+        Checkpoint(progress,
+                   firstRow[std::min(c + kCombinationsPerCheckpoint, last)] - firstRow[c]);
+      }
       const std::span<const uint32_t> at(combinations_[c].data(), static_cast<std::size_t>(size_));
       std::array<double, 4> values{};
       for (std::size_t p = 0; p < at.size(); ++p) values[p] = entries_[at[p]].value;
@@ -110,8 +122,16 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
 }
 
 // Rows sort by their printed values first: the value fields decide wherever they differ.
-void ResultTable::SortRows() {
-  RadixSortByKey(rows_, [](const Row& row) { return row.key; });
+void ResultTable::SortRows(TableProgress* progress) {
+  std::size_t ordered = 0;
+  RadixSortByKey(
+      rows_, [](const Row& row) { return row.key; },
+      [&](int passes) {
+        const std::size_t pass = rows_.size() / static_cast<std::size_t>(passes);
+        ordered += pass;
+        Checkpoint(progress, pass);
+      });
+  Checkpoint(progress, rows_.size() - ordered);
 }
 
 // Rows showing the same value follow their connection texts. A run of them is put in order
@@ -282,9 +302,12 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   return cells;
 }
 
-void AppendToleranceRanges(ResultTable& table, double tolerance) {
+void AppendToleranceRanges(ResultTable& table, double tolerance, TableProgress* progress) {
   std::size_t longest = 0;
-  for (const auto& row : table.rows_) longest = std::max(longest, table.TextLength(row));
+  for (std::size_t i = 0; i < table.rows_.size(); ++i) {
+    if (i % kRowsPerCheckpoint == 0) Checkpoint(progress);
+    longest = std::max(longest, table.TextLength(table.rows_[i]));
+  }
   table.rangeColumn_ = longest;
   table.onePlus_ = StoreDouble(1.0L + tolerance);
   table.oneMinus_ = StoreDouble(1.0L - tolerance);
@@ -293,9 +316,9 @@ void AppendToleranceRanges(ResultTable& table, double tolerance) {
 }
 
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                             const FourResistorOptions& options) {
-  ResultTable table(std::move(entries), size, tolerance, options);
-  if (tolerance != 0) AppendToleranceRanges(table, tolerance);
+                             const FourResistorOptions& options, TableProgress* progress) {
+  ResultTable table(std::move(entries), size, tolerance, options, progress);
+  if (tolerance != 0) AppendToleranceRanges(table, tolerance, progress);
   return table;
 }
 

@@ -8,6 +8,7 @@
 #include "combined/combination_forms.h"
 #include "combined/connection_ranks.h"
 #include "combined/resistor_list.h"
+#include "combined/table_progress.h"
 #include "combined/value_field.h"
 
 namespace kw::combined {
@@ -28,9 +29,10 @@ struct ResultCells {
 class ResultTable {
  public:
   // The table of every combination of `size` (2, 3 or 4) of the entries, which come from
-  // ReadResistorList: distinct, ascending, positive and below 10^15.
+  // ReadResistorList: distinct, ascending, positive and below 10^15. A progress, if given,
+  // counts the rows made and ordered, and its cancelling ends the building by TableCancelled.
   ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-              const FourResistorOptions& options);
+              const FourResistorOptions& options, TableProgress* progress = nullptr);
 
   std::size_t Size() const { return rows_.size(); }
 
@@ -44,7 +46,7 @@ class ResultTable {
 
   // Appends to every row the range of its printed value under the tolerance, so that every
   // "(" stands in one column; the order stays.
-  friend void AppendToleranceRanges(ResultTable& table, double tolerance);
+  friend void AppendToleranceRanges(ResultTable& table, double tolerance, TableProgress* progress);
 
  private:
   struct Row {
@@ -62,8 +64,8 @@ class ResultTable {
     Row row;
   };
 
-  void Generate(double tolerance, const FourResistorOptions& options);
-  void SortRows();
+  void Generate(double tolerance, const FourResistorOptions& options, TableProgress* progress);
+  void SortRows(TableProgress* progress);
   void PutRunInOrder(std::size_t row) const;
   void PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const;
   void SortEqualFields(std::size_t begin, std::size_t end) const;
@@ -96,10 +98,10 @@ class ResultTable {
   mutable ValueTexts valueTexts_;
 };
 
-void AppendToleranceRanges(ResultTable& table, double tolerance);
+void AppendToleranceRanges(ResultTable& table, double tolerance, TableProgress* progress = nullptr);
 
 // The table as a calculation shows it: with the ranges unless the tolerance is 0.
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                             const FourResistorOptions& options);
+                             const FourResistorOptions& options, TableProgress* progress = nullptr);
 
 }  // namespace kw::combined

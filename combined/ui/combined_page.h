@@ -8,9 +8,12 @@
 #include <QWidget>
 
 #include "combined/combination_forms.h"
+#include "combined/resistor_list.h"
+#include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
 #include "combined/ui/result_grid.h"
+#include "combined/ui/table_job.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
@@ -45,13 +48,16 @@ class CombinedPage : public QWidget {
   QComboBox* ComboBox1;
   StringGrid* StringGrid3;
   StringGrid* StringGrid4;
-  QLabel* Panel1;
+  BusyPanel* Panel1;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Button1Click();
+  void BuildTable(int size, const FourResistorOptions& options,
+                  std::function<void(std::shared_ptr<const ResultTable>)> show);
+  void EndBusy();
   void Button2Click();
   void TabSheet1Resize();
   FourResistorOptions Options() const;
@@ -61,6 +67,11 @@ class CombinedPage : public QWidget {
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;
+  // The calculation under way: its inputs as read at its start, and the table being built
+  // (last, so that it is cancelled before the page's controls go).
+  std::vector<ResistorEntry> entries_;
+  double tolerance_ = 0;
+  TableJob job_;
 };
 
 }  // namespace kw::combined

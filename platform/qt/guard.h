@@ -8,7 +8,4 @@ namespace kw {
 // generic error box, and the program goes on. No exception crosses the event loop.
 void RunHandler(const std::function<void()>& body);
 
-// Lets every pending event through, then returns.
-void ProcessMessages();
-
 }  // namespace kw

@@ -1,11 +1,11 @@
 // The main window starts with its designed caption, size and pages.
-#include <QTabWidget>
 #include <QTest>
 
 #include "app/form1.h"
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/page_control.h"
 #include "tests/support/page_test_support.h"
 
 class MainWindowTest : public QObject {
@@ -18,7 +18,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Kiriwame"));
     QCOMPARE(form.size(), QSize(688, 453));
-    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* pages = form.findChild<kw::PageControl*>(QStringLiteral("PageControl1"));
     QVERIFY(pages);
     const QStringList captions = {"合成抵抗", "合成抵抗(2)", "LED抵抗", "半値角", "カラーコード"};
     QCOMPARE(pages->count(), captions.size());
@@ -32,7 +32,7 @@ class MainWindowTest : public QObject {
     kw::TForm1 form;
     form.show();
     form.resize(800, 600);
-    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* pages = form.findChild<kw::PageControl*>(QStringLiteral("PageControl1"));
     QCOMPARE(pages->geometry(), QRect(8, 8, 800 - 8 - 7, 600 - 8 - 4));
   }
 
