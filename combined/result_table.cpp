@@ -1,7 +1,5 @@
 #include "combined/result_table.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <new>
 #include <string_view>
@@ -14,32 +12,11 @@
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
+#include "platform/machine_memory.h"
 
 namespace kw::combined {
 
 namespace {
-
-// Combinations with repetition of `size` of `count` items, as a floating-point number so that
-// it cannot wrap.
-long double CombinationCount(std::size_t count, int size) {
-  long double combinations = 1;
-  for (int k = 1; k <= size; ++k) {
-    combinations =
-        combinations * static_cast<long double>(count + static_cast<std::size_t>(k) - 1) / k;
-  }
-  return combinations;
-}
-
-// A table that would take more than half of the machine's memory is refused as the run-time
-// refuses memory it does not have, before the machine is driven into swapping or the process
-// is killed.
-void RequireMemory(long double bytes) {
-  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return;
-  if (bytes > static_cast<long double>(pages) * static_cast<long double>(pageSize) / 2) {
-    throw std::bad_alloc();
-  }
-}
 
 // How often the building looks at its progress: often enough to stop and to report within a
 // fraction of a second, seldom enough to cost nothing.

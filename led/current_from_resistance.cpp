@@ -34,7 +34,7 @@ std::variant<LedError, CurrentResult> CurrentFromResistance(const CurrentRequest
   try {
     result.current = CurrentText(remaining, *resistance);
   } catch (const RuntimeFault& fault) {
-    result.fault = fault.what();
+    result.fault = fault.Message();
   }
   return result;
 }

@@ -123,7 +123,7 @@ std::variant<LedError, LedTable> BuildLedTable(const LedTableRequest& request) {
   try {
     table.lines = TableLines(remaining, reference, request.mode, request.step);
   } catch (const RuntimeFault& fault) {
-    table.fault = fault.what();
+    table.fault = fault.Message();
   }
   return table;
 }

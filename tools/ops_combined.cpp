@@ -9,6 +9,7 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "platform/machine_memory.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
 
@@ -21,8 +22,8 @@ using combined::ResistorEntry;
 using combined::ResultTable;
 
 constexpr int kSizes[] = {2, 3, 4};
-// What the generic error box says of memory the system does not have.
-constexpr const char* kOutOfMemoryMessage = "メモリが不足しています";
+// A listed row is held three times over: as a row, as a JSON object and as answer text.
+constexpr long double kBytesPerListedRow = 640;
 
 std::vector<std::string> LinesField(const Json& request) {
   const Json& field = Field(request, "lines");
@@ -175,9 +176,9 @@ Json CombinedTables(const Json& request) {
       if (cells) grids[name] = TableCells(table);
     }
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = kOutOfMemoryMessage;
+    answer["fault"] = std::string(kOutOfMemoryMessage);
   }
   if (summary) {
     answer["counts"] = counts;
@@ -196,12 +197,13 @@ void RegisterCombinedOps(OpTable& table) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
   table["CombineResistors"] = [](const Json& r) {
-    const int64_t size = IntField(r, "size");
-    if (size < 2 || size > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int size = IntInRange(r, "size", 2, 4);
     const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
+    const std::vector<ResistorEntry> entries = EntriesField(r);
+    RequireMemory(combined::CombinationCount(entries.size(), size) *
+                  static_cast<long double>(combined::KindsOf(size).size()) * kBytesPerListedRow);
     Json rows = Json::array();
-    for (const auto& row : combined::CombineResistors(EntriesField(r), static_cast<int>(size),
-                                                      tolerance, OptionsField(r))) {
+    for (const auto& row : combined::CombineResistors(entries, size, tolerance, OptionsField(r))) {
       rows.push_back({{"value", DoubleText(row.value)},
                       {"connection", row.connection},
                       {"marked", row.marked}});

@@ -38,7 +38,7 @@ Picture* PlacePicture(QWidget* parent, const char* name, int left, int top, int 
 
 }  // namespace
 
-ColorCodePage::ColorCodePage(QWidget* parent) : QWidget(parent) {
+ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
   BuildChart();
   BuildResultLabels();
   BuildEncoderGroup();
@@ -114,6 +114,17 @@ void ColorCodePage::BuildEncoderGroup() {
   CheckBox6 = Place<QCheckBox>(GroupBox3, "CheckBox6", 24, 84, 97, 17, Text("５本表示にする"));
 }
 
+void ColorCodePage::OnFormCreate() {
+  BuildCodeTable();
+  FillBandChart();
+  DrawResistorBody();
+  EmptyLabel40();
+}
+
+void ColorCodePage::OnFormDestroy() {
+  codeTable_ = CodeTable({});
+}
+
 void ColorCodePage::BuildCodeTable() {
   codeTable_ = colorcode::BuildCodeTable();
 }
@@ -134,10 +145,6 @@ void ColorCodePage::DrawResistorBody() {
 
 void ColorCodePage::EmptyLabel40() {
   SetCaption(Label40, "");
-}
-
-void ColorCodePage::FreeCodeTable() {
-  codeTable_ = CodeTable({});
 }
 
 // Colour names in their own colours, everything else black on white; painting row 0 also

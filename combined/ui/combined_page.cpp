@@ -3,7 +3,6 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
-#include "combined/ui/four_resistor_page.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -49,8 +48,8 @@ QComboBox* PlaceToleranceList(QWidget* page) {
 
 }  // namespace
 
-CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
-    : QWidget(parent),
+CombinedPage::CombinedPage(QWidget* parent)
+    : Page(parent),
       examples(this),
       Label7(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
       Label1(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
@@ -67,8 +66,7 @@ CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
       ComboBox1(PlaceToleranceList(this)),
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(new BusyPanel(this)),
-      TabSheet4(fourResistorPage) {
+      Panel1(new BusyPanel(this)) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -83,8 +81,7 @@ CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
   connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
 }
 
-void CombinedPage::SetupResultGrids() {
-  TabSheet4->SetupResultGrid();
+void CombinedPage::OnFormCreate() {
   sizes3_ = SetupResultGrid(StringGrid3, Label3, "３");
   sizes4_ = SetupResultGrid(StringGrid4, Label21, "２");
   sizesRemembered_ = true;
@@ -115,10 +112,10 @@ void CombinedPage::Button1Click() {
     BuildTable(3, {}, [this](std::shared_ptr<const ResultTable> three) {
       FillResultGrid(std::move(three), StringGrid3, Label3);
       // The previous four-resistor table goes before the new one is built, so that a large
-      // table is never held twice beside the one being built.
-      TabSheet4->ShowTable(nullptr);
+      // table is never held beside the one being built and its sorting buffer.
+      emit fourResistorTableReady(nullptr);
       BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
-        TabSheet4->ShowTable(std::move(four));
+        emit fourResistorTableReady(std::move(four));
         EndBusy();
       });
     });

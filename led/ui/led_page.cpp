@@ -37,7 +37,7 @@ std::string TextOf(const QLineEdit* edit) {
 
 }  // namespace
 
-LedPage::LedPage(QWidget* parent) : QWidget(parent) {
+LedPage::LedPage(QWidget* parent) : Page(parent) {
   BuildControls();
   SetTabOrder();
   ConnectHandlers();

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
+#include "tests/support/page_test_support.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ class WindowManagerTest : public QObject {
         box->accept();
       }
     });
-    kw::ShowErrorBoxAt(form.TabSheet2, {"リストが空です", offset.x(), offset.y()});
+    kw::ShowErrorBoxAt(kw::test::Control<QWidget>(form, "TabSheet2"),
+                       {"リストが空です", offset.x(), offset.y()});
     QVERIFY(framed);
     QCOMPARE(corner, expected);
   }
@@ -75,9 +77,9 @@ class WindowManagerTest : public QObject {
     form.show();
     QVERIFY(Framed(form));
     QCOMPARE(form.size(), QSize(688, 453));
-    kw::PageControl* pages = form.PageControl1;
+    auto* pages = kw::test::Control<kw::PageControl>(form, "PageControl1");
     QCOMPARE(pages->rowCount(), 1);
-    QCOMPARE(form.TabSheet1->size(), QSize(665, 414));
+    QCOMPARE(kw::test::Control<QWidget>(form, "TabSheet1")->size(), QSize(665, 414));
     for (const int width : {500, 360, 300, 240, 120}) {
       const int expected = std::max(width, form.minimumWidth());
       form.resize(width, 453);

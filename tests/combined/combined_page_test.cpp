@@ -29,9 +29,7 @@ class CombinedPageTest : public QObject {
 
   template <typename T>
   T* Control(const char* name) {
-    T* control = form_->findChild<T*>(QString::fromLatin1(name));
-    if (!control) qFatal("no control %s", name);
-    return control;
+    return kw::test::Control<T>(*form_, name);
   }
 
   // Types the lines, pressing Return between them; full-width text arrives as an input method
@@ -142,7 +140,7 @@ class CombinedPageTest : public QObject {
   // The example circuits: a resistor's body covers the wire under it, the loop's edge shows
   // beside the resistor on it.
   void exampleCircuitsAreDrawnByTheirShapes() {
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const QImage image = page->grab().toImage();
     const QColor black(Qt::black), face(0xF0, 0xF0, 0xF0);
     QCOMPARE(image.pixelColor(85, 300), black);   // the wire of "A S (B P C)"
@@ -168,7 +166,7 @@ class CombinedPageTest : public QObject {
              (QStringList{"3000   ", "1000 S 1000 S 1000   (2850-3150)", ""}));
     QCOMPARE(CountText("Label2"), "61");
     // Counts are right-aligned and as wide as their text, their right edges where designed.
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const QRect twoCount = Control<QLabel>("Label21")->geometry();
     QCOMPARE(twoCount.left() + twoCount.width(), page->width() - (665 - 652));
     const QRect threeCount = Control<QLabel>("Label3")->geometry();
@@ -362,7 +360,7 @@ class CombinedPageTest : public QObject {
 
     form_->resize(form_->width() + 100, 600 - 27);
     QTest::qWait(10);
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const int pageHeight = page->height();
     QCOMPARE(three->geometry().top(), pageHeight / 2 + 9);
     QCOMPARE(three->height(), (pageHeight - 60) / 2);
