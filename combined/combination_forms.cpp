@@ -1,6 +1,7 @@
 #include "combined/combination_forms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/float_checks.h"
 
@@ -96,13 +97,15 @@ constexpr Kind kQuadrupleKinds[] = {
 using Ext = long double;
 
 // x y / (x + y), the parallel pair.
-Ext Parallel2(Ext x, Ext y) {
-  return Divide(x * y, x + y);
+template <typename Div>
+Ext Parallel2(Ext x, Ext y, Div divide) {
+  return divide(x * y, x + y);
 }
 
 // x y z / (x y + x z + y z).
-Ext Parallel3(Ext x, Ext y, Ext z) {
-  return Divide(x * y * z, x * y + x * z + y * z);
+template <typename Div>
+Ext Parallel3(Ext x, Ext y, Ext z, Div divide) {
+  return divide(x * y * z, x * y + x * z + y * z);
 }
 
 // The sum of the three values other than the one at `skipped`, added in ascending order.
@@ -117,41 +120,51 @@ Ext SumWithout(const std::array<double, 4>& v, uint8_t skipped) {
   return sum;
 }
 
-Ext Value(const Kind& kind, const std::array<double, 4>& v) {
+// The value in the form's grouping, every division through `divide`.
+template <typename Div>
+Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
   const Ext w = v[kind.places[0]], x = v[kind.places[1]];
   const Ext y = v[kind.places[2]], z = v[kind.places[3]];
   switch (kind.form) {
     case kPair2Series:
       return w + x;
     case kPair2Parallel:
-      return Parallel2(w, x);
+      return Parallel2(w, x, divide);
     case kThree3Series:
       return w + x + y;
     case kSeriesOfParallel3:
-      return Parallel2(x, y) + w;
+      return Parallel2(x, y, divide) + w;
     case kParallelOfSeries3:
-      return Divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
+      return divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
     case kThree3Parallel:
-      return Parallel3(w, x, y);
+      return Parallel3(w, x, y, divide);
     case kFour4Series:
       return w + x + y + z;
     case kFour4Parallel:
-      return Divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
+      return divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
     case kTwoSeriesThenParallel:
-      return (w + x) + Parallel2(y, z);
+      return (w + x) + Parallel2(y, z, divide);
     case kSeriesThenThreeParallel:
-      return Parallel3(x, y, z) + w;
+      return Parallel3(x, y, z, divide) + w;
     case kParallelPairsInSeries:
-      return Parallel2(w, x) + Parallel2(y, z);
+      return Parallel2(w, x, divide) + Parallel2(y, z, divide);
     case kSeriesThenBridge:
-      return Divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
+      return divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
     case kSeriesPairsInParallel:
-      return Divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
+      return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
     case kThreeSeriesInParallel:
-      return Divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
+      return divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
   }
   return 0;
 }
+
+struct CheckedDivide {
+  Ext operator()(Ext a, Ext b) const { return Divide(a, b); }
+};
+
+struct PlainDivide {
+  Ext operator()(Ext a, Ext b) const { return a / b; }
+};
 
 }  // namespace
 
@@ -187,7 +200,17 @@ std::span<const Kind> KindsOf(int size) {
 }
 
 double KindValue(const Kind& kind, const std::array<double, 4>& values) {
-  return StoreDouble(Value(kind, values));
+  return StoreDouble(Value(kind, values, CheckedDivide{}));
+}
+
+// Every division's result only ever meets sums, so a division that faults (by zero, 0 / 0)
+// leaves an infinity or NaN in the stored double; only then are the checks run, and they
+// raise the fault that the checked computation meets first.
+double FastKindValue(const Kind& kind, const std::array<double, 4>& values) {
+  const auto stored = static_cast<double>(Value(kind, values, PlainDivide{}));
+  if (std::isfinite(stored)) [[likely]]
+    return stored;
+  return KindValue(kind, values);
 }
 
 bool IsMarked(std::span<const double> values, double tolerance) {
@@ -197,14 +220,6 @@ bool IsMarked(std::span<const double> values, double tolerance) {
     }
   }
   return false;
-}
-
-unsigned RepeatPattern(std::span<const uint32_t> indices) {
-  unsigned pattern = 0;
-  for (std::size_t p = 0; p + 1 < indices.size(); ++p) {
-    if (indices[p] == indices[p + 1]) pattern |= 1u << p;
-  }
-  return pattern;
 }
 
 bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options) {

@@ -10,10 +10,9 @@ namespace kw::combined {
 
 // Sorts by a 64-bit key, least significant digit first, over the bits in which the keys
 // differ, in as few passes of at most 12 bits as they need. Stable. Needs one buffer of the
-// items' size. afterPass(passes) is called after each pass.
-template <typename Item, typename KeyOf, typename AfterPass = void (*)(int)>
-void RadixSortByKey(
-    std::vector<Item>& items, KeyOf keyOf, AfterPass afterPass = [](int) {}) {
+// items' size.
+template <typename Item, typename KeyOf>
+void RadixSortByKey(std::vector<Item>& items, KeyOf keyOf) {
   if (items.size() < 2) return;
   constexpr int kMostBits = 12;
   uint64_t differing = 0;
@@ -33,7 +32,6 @@ void RadixSortByKey(
     for (std::size_t& start : starts) sum += std::exchange(start, sum);
     for (const Item& item : items) buffer[starts[(keyOf(item) >> shift) & mask]++] = item;
     items.swap(buffer);
-    afterPass(passes);
   }
 }
 

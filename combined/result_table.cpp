@@ -1,14 +1,17 @@
 #include "combined/result_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "combined/combination_search.h"
 #include "combined/connection_ranks.h"
 #include "combined/parallel_parts.h"
-#include "combined/radix_sort.h"
 #include "combined/row_text.h"
+#include "combined/value_buckets.h"
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
@@ -18,136 +21,222 @@ namespace kw::combined {
 
 namespace {
 
-// How often the building looks at its progress: often enough to stop and to report within a
-// fraction of a second, seldom enough to cost nothing.
-constexpr std::size_t kCombinationsPerCheckpoint = 4096;
-constexpr std::size_t kRowsPerCheckpoint = 1 << 16;
-
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
   return value < 10 ? 2 : value < 100 ? 1 : 0;
 }
 
+// Bytes a table takes while it is built, per combination and per row: the combination's
+// indices; the row's id and its bucket until the rows are placed.
+constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>);
+constexpr long double kBytesPerRow = sizeof(uint32_t) + sizeof(uint16_t);
+
+// How often the building looks at its progress: often enough to stop and to report within a
+// fraction of a second, seldom enough to cost nothing.
+constexpr std::size_t kCombinationsPerCheckpoint = 4096;
+
 }  // namespace
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options, TableProgress* progress)
-    : entries_(std::move(entries)), ranks_(entries_), size_(size) {
+    : entries_(std::move(entries)),
+      ranks_(entries_),
+      size_(size),
+      kindBits_(std::bit_width(KindsOf(size).size() - 1)),
+      tolerance_(tolerance) {
   for (const ResistorEntry& entry : entries_) {
     entryLengths_.push_back(Cp932Length(entry.text));
     packedEntries_.push_back(ranks_.Pack(entry.text));
   }
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
-    for (std::size_t p = 0; p < literals.size(); ++p)
+    std::size_t length = 0;
+    for (std::size_t p = 0; p < literals.size(); ++p) {
       literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
+      length += PiecesOf(kind).literal[p].size();
+    }
     packedLiterals_.push_back(literals);
+    kindLengths_.push_back(length);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
-  Generate(tolerance, options, progress);
-  SortRows(progress);
+  Generate(options, progress);
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
-// the table holds each text once without a separate pass. Combinations are listed first, so
-// that parts of them can be worked out side by side, each into its own place.
-void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
-                           TableProgress* progress) {
+// the table holds each text once without a separate pass. Parts of the combinations are worked
+// out side by side: first each row's bucket (counted per part), then each row's id is placed
+// in its bucket's share of the rows, rows of one part after those of the parts before.
+void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
-  // Each combination keeps its indices and first row; each row is sorted through a buffer.
-  const long double combinations = CombinationCount(entries_.size(), size_);
-  RequireMemory(combinations * (sizeof(std::array<uint32_t, 4>) + sizeof(std::size_t) +
-                                2 * sizeof(Row) * static_cast<long double>(distinct[0].size())));
-  std::vector<std::size_t> firstRow{0};
+  const long double combinationCount = CombinationCount(entries_.size(), size_);
+  const auto mostRows = static_cast<long double>(distinct[0].size());
+  // A row id holds the combination's number and the kind.
+  if (combinationCount * static_cast<long double>(1u << kindBits_) >= 4294967296.0L) {
+    throw std::bad_alloc();
+  }
+  RequireMemory(combinationCount * (kBytesPerCombination + kBytesPerRow * mostRows));
+
+  combinations_.reserve(static_cast<std::size_t>(combinationCount));
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
                      [&](std::span<const uint32_t> at) {
-                       std::array<uint32_t, 4> indices{};
+                       std::array<uint16_t, 4> indices{};
                        std::copy(at.begin(), at.end(), indices.begin());
                        combinations_.push_back(indices);
-                       firstRow.push_back(firstRow.back() + distinct[RepeatPattern(at)].size());
                      });
+  auto patternOf = [&](std::size_t c) {
+    return RepeatPattern(
+        std::span<const uint16_t>(combinations_[c].data(), static_cast<std::size_t>(size_)));
+  };
+  std::size_t rowCount = 0;
+  for (std::size_t c = 0; c < combinations_.size(); ++c) {
+    rowCount += distinct[patternOf(c)].size();
+  }
   Checkpoint(progress);
-  rows_.resize(firstRow.back());
-  ExpectWork(progress, 2 * rows_.size());  // made, then ordered
+  ExpectWork(progress, 2 * rowCount);  // bucketed, then placed
+  const int parts = PartCount(rowCount);
+  const auto partCount = static_cast<std::size_t>(parts);
+  auto firstCombination = [&](std::size_t part) { return combinations_.size() * part / partCount; };
+  std::vector<std::size_t> partFirstRow(partCount + 1, 0);
+  for (std::size_t part = 0; part < partCount; ++part) {
+    std::size_t rows = 0;
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      rows += distinct[patternOf(c)].size();
+    }
+    partFirstRow[part + 1] = partFirstRow[part] + rows;
+  }
 
   const std::span<const Kind> kinds = KindsOf(size_);
-  const std::size_t combinationCount = combinations_.size();
-  const int parts = PartCount(rows_.size());
-  RunInParts(parts, [&](int part) {
-    const std::size_t first = combinationCount * static_cast<std::size_t>(part) / parts;
-    const std::size_t last = combinationCount * static_cast<std::size_t>(part + 1) / parts;
-    for (std::size_t c = first; c < last; ++c) {
-      if ((c - first) % kCombinationsPerCheckpoint == 0) {
-        Checkpoint(progress,
-                   firstRow[std::min(c + kCombinationsPerCheckpoint, last)] - firstRow[c]);
+  std::vector<uint16_t> bucketOfRow(rowCount);
+  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
+  std::vector<std::size_t> longest(partCount, 0);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& count = counts[part];
+    uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
+    std::size_t partLongest = 0;
+    const uint16_t* checked = bucket;
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
+        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+        checked = bucket;
       }
-      const std::span<const uint32_t> at(combinations_[c].data(), static_cast<std::size_t>(size_));
+      const std::array<uint16_t, 4>& at = combinations_[c];
       std::array<double, 4> values{};
-      for (std::size_t p = 0; p < at.size(); ++p) values[p] = entries_[at[p]].value;
-      const uint8_t mark = IsMarked(std::span(values.data(), at.size()), tolerance) ? kMarked : 0;
-      Row* row = rows_.data() + firstRow[c];
-      for (const uint8_t kind : distinct[RepeatPattern(at)]) {
-        *row++ = {FieldKeyOf(KindValue(kinds[kind], values)), static_cast<uint32_t>(c),
-                  static_cast<uint8_t>(kind | mark)};
+      std::size_t entryLength = 0;
+      for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+        values[p] = entries_[at[p]].value;
+        entryLength += entryLengths_[at[p]];
+      }
+      for (const uint8_t kind : distinct[patternOf(c)]) {
+        const FieldKey key = FieldKeyOf(FastKindValue(kinds[kind], values));
+        const uint32_t b = BucketOf(key);
+        *bucket++ = static_cast<uint16_t>(b);
+        ++count[b];
+        // The field, "：" (two bytes), the form's own characters, the texts and the mark.
+        partLongest =
+            std::max(partLongest, FieldLength(key) + 3 + kindLengths_[kind] + entryLength);
       }
     }
+    longest[part] = partLongest;
+    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+  });
+  longestText_ = *std::max_element(longest.begin(), longest.end());
+
+  // Each part's share of each bucket, buckets in ascending order, parts in order within one.
+  bucketStarts_.assign(kBucketCount + 1, 0);
+  uint32_t start = 0;
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    bucketStarts_[b] = start;
+    for (std::vector<uint32_t>& count : counts) start += std::exchange(count[b], start);
+  }
+  bucketStarts_[kBucketCount] = start;
+  bucketInOrder_.assign(kBucketCount, 0);
+
+  rows_.resize(rowCount);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& next = counts[part];
+    const uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
+    const uint16_t* checked = bucket;
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
+        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+        checked = bucket;
+      }
+      const auto combination = static_cast<RowId>(c << kindBits_);
+      for (const uint8_t kind : distinct[patternOf(c)])
+        rows_[next[*bucket++]++] = combination | kind;
+    }
+    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
   });
 }
 
-// Rows sort by their printed values first: the value fields decide wherever they differ.
-void ResultTable::SortRows(TableProgress* progress) {
-  std::size_t ordered = 0;
-  RadixSortByKey(
-      rows_, [](const Row& row) { return row.key; },
-      [&](int passes) {
-        const std::size_t pass = rows_.size() / static_cast<std::size_t>(passes);
-        ordered += pass;
-        Checkpoint(progress, pass);
-      });
-  Checkpoint(progress, rows_.size() - ordered);
-}
-
-// Rows showing the same value follow their connection texts. A run of them is put in order
-// the first time one of its rows is read, so that a grid orders only the runs it shows and
-// texts can be written while later runs are still to be ordered.
-void ResultTable::PutRunInOrder(std::size_t row) const {
-  if (rows_[row].kind & kInOrder) return;
-  std::size_t begin = row;
-  while (begin > 0 && rows_[begin - 1].key == rows_[row].key) --begin;
-  PutRunsInOrder(begin, row + 1, rows_.size());
-}
-
-// The runs that start in first..last-1, each whole; looks at no row before `first` nor from
-// `limit` on (where a run starts, or the end).
-void ResultTable::PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const {
-  for (std::size_t begin = first; begin < last;) {
-    std::size_t end = begin + 1;
-    while (end < limit && rows_[end].key == rows_[begin].key) ++end;
-    if (!(rows_[begin].kind & kInOrder)) {
-      if (end - begin > 1) SortEqualFields(begin, end);
-      for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
-    }
-    begin = end;
+ResultTable::Row ResultTable::Decode(RowId id) const {
+  Row row;
+  row.kindIndex = id & ((1u << kindBits_) - 1);
+  row.kind = &KindsOf(size_)[row.kindIndex];
+  row.indices = &combinations_[id >> kindBits_];
+  row.values = {};
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    row.values[p] = entries_[(*row.indices)[p]].value;
   }
+  return row;
 }
 
-// Parts split the rows where a run begins, so that each orders runs of its own.
+FieldKey ResultTable::KeyOf(const Row& row) const {
+  return FieldKeyOf(FastKindValue(*row.kind, row.values));
+}
+
+bool ResultTable::Marked(const Row& row) const {
+  return IsMarked(std::span(row.values.data(), static_cast<std::size_t>(size_)), tolerance_);
+}
+
+void ResultTable::PutInOrderAt(std::size_t row) const {
+  const auto after = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), row);
+  const auto bucket = static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
+  if (!bucketInOrder_[bucket]) PutBucketInOrder(bucket);
+}
+
+// Rows sort by their printed values first: the value fields decide wherever they differ. Rows
+// showing the same value follow their connection texts.
+void ResultTable::PutBucketInOrder(std::size_t bucket) const {
+  RowId* const begin = rows_.data() + bucketStarts_[bucket];
+  RowId* const end = rows_.data() + bucketStarts_[bucket + 1];
+  if (end - begin > 1) {
+    std::vector<std::pair<FieldKey, RowId>> keyed;
+    keyed.reserve(static_cast<std::size_t>(end - begin));
+    for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
+    for (std::size_t first = 0; first < keyed.size();) {
+      std::size_t last = first + 1;
+      while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
+      if (last - first > 1) SortEqualFields(begin + first, begin + last);
+      first = last;
+    }
+  }
+  bucketInOrder_[bucket] = 1;
+}
+
+// Parts take whole buckets, so that each orders rows of its own.
 void ResultTable::PutAllInOrder() const {
   const int parts = PartCount(rows_.size());
   std::vector<std::size_t> bounds{0};
   for (int part = 1; part < parts; ++part) {
-    std::size_t at = std::max(bounds.back(), rows_.size() * static_cast<std::size_t>(part) / parts);
-    while (at > 0 && at < rows_.size() && rows_[at].key == rows_[at - 1].key) ++at;
-    bounds.push_back(at);
+    const std::size_t half = rows_.size() * static_cast<std::size_t>(part) / parts;
+    const auto at = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), half);
+    bounds.push_back(std::max(bounds.back(), static_cast<std::size_t>(at - bucketStarts_.begin())));
   }
-  bounds.push_back(rows_.size());
+  bounds.push_back(kBucketCount);
   RunInParts(parts, [&](int part) {
-    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
-    PutRunsInOrder(bounds[static_cast<std::size_t>(part)], end, end);
+    for (std::size_t b = bounds[static_cast<std::size_t>(part)];
+         b < bounds[static_cast<std::size_t>(part) + 1]; ++b) {
+      if (!bucketInOrder_[b]) PutBucketInOrder(b);
+    }
   });
 }
 
@@ -155,72 +244,70 @@ void ResultTable::PutAllInOrder() const {
 // plain characters are ordered by their first characters' ranks packed into one number, and
 // only rows that agree there compare their whole texts; other connections use the comparison
 // itself.
-void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) const {
-  std::vector<Tied> tied;
-  tied.reserve(end - begin);
-  for (std::size_t i = begin; i < end; ++i) {
-    tied.push_back(
-        {ranks_.Usable() ? ConnectionPrefix(rows_[i]) : ConnectionRanks::Key{}, rows_[i]});
+void ResultTable::SortEqualFields(RowId* begin, RowId* end) const {
+  if (!ranks_.Usable()) {
+    SortByWholeConnection(begin, end);
+    return;
+  }
+  std::vector<std::pair<ConnectionRanks::Key, RowId>> tied;
+  tied.reserve(static_cast<std::size_t>(end - begin));
+  for (const RowId* id = begin; id != end; ++id) {
+    tied.emplace_back(ConnectionPrefix(Decode(*id)), *id);
   }
   std::sort(tied.begin(), tied.end(),
-            [](const Tied& a, const Tied& b) { return a.prefix < b.prefix; });
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < tied.size(); ++i) begin[i] = tied[i].second;
   for (std::size_t first = 0; first < tied.size();) {
     std::size_t last = first + 1;
-    while (last < tied.size() && tied[last].prefix == tied[first].prefix) ++last;
-    if (last - first > 1) SortByWholeConnection(tied.begin() + first, tied.begin() + last);
+    while (last < tied.size() && tied[last].first == tied[first].first) ++last;
+    if (last - first > 1) SortByWholeConnection(begin + first, begin + last);
     first = last;
   }
-  for (std::size_t i = begin; i < end; ++i) rows_[i] = tied[i - begin].row;
 }
 
-void ResultTable::SortByWholeConnection(std::vector<Tied>::iterator begin,
-                                        std::vector<Tied>::iterator end) const {
-  std::vector<std::pair<std::string, Row>> texts;
-  for (auto it = begin; it != end; ++it) {
+void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
+  std::vector<std::pair<std::string, RowId>> texts;
+  for (const RowId* id = begin; id != end; ++id) {
     std::string text;
-    AppendConnectionAndMark(text, it->row);
+    AppendConnectionAndMark(text, Decode(*id));
     if (ranks_.Usable()) ranks_.ToRanks(text);
-    texts.emplace_back(std::move(text), it->row);
+    texts.emplace_back(std::move(text), *id);
   }
   const bool byRanks = ranks_.Usable();
   std::sort(texts.begin(), texts.end(), [byRanks](const auto& a, const auto& b) {
     return byRanks ? a.first < b.first : CompareText(a.first, b.first) < 0;
   });
-  for (auto it = begin; it != end; ++it) {
-    it->row = texts[static_cast<std::size_t>(it - begin)].second;
-  }
+  for (std::size_t i = 0; i < texts.size(); ++i) begin[i] = texts[i].second;
 }
 
 void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
-  const auto& indices = combinations_[row.combination];
-  AppendConnection(out, kind, std::span(indices.data(), static_cast<std::size_t>(size_)), entries_);
-  out += (row.kind & kMarked) ? '*' : ' ';
+  const FormPieces& pieces = PiecesOf(*row.kind);
+  out += pieces.literal[0];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(pieces.places); ++p) {
+    out += entries_[(*row.indices)[row.kind->places[p]]].text;
+    out += pieces.literal[p + 1];
+  }
+  out += Marked(row) ? '*' : ' ';
 }
 
 ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
-  const std::size_t kindIndex = row.kind & kKindBits;
-  const Kind& kind = KindsOf(size_)[kindIndex];
-  const auto& literals = packedLiterals_[kindIndex];
-  const auto& indices = combinations_[row.combination];
+  const auto& literals = packedLiterals_[row.kindIndex];
   std::array<const ConnectionRanks::Packed*, 10> pieces;
   std::size_t count = 0;
   pieces[count++] = &literals[0];
   for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    pieces[count++] = &packedEntries_[indices[kind.places[p]]];
+    pieces[count++] = &packedEntries_[(*row.indices)[row.kind->places[p]]];
     pieces[count++] = &literals[p + 1];
   }
-  pieces[count++] = &packedMarks_[(row.kind & kMarked) ? 1 : 0];
+  pieces[count++] = &packedMarks_[Marked(row) ? 1 : 0];
   return ranks_.Prefix(std::span(pieces.data(), count));
 }
 
-std::size_t ResultTable::TextLength(const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
-  // The field, "：" (two bytes), the form's own characters (ASCII) and the mark.
-  std::size_t length = FieldLength(row.key) + 2 + 1;
-  length += FormOf(kind).connection.size() - 2 * static_cast<std::size_t>(size_);
-  for (int p = 0; p < size_; ++p) {
-    length += entryLengths_[combinations_[row.combination][kind.places[p]]];
+std::size_t ResultTable::TextLength(const Row& row, FieldKey key) const {
+  // The field, "：" (two bytes), the form's own characters (ASCII), the texts and the mark.
+  std::size_t length = FieldLength(key) + 3 + kindLengths_[row.kindIndex];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    length += entryLengths_[(*row.indices)[p]];
   }
   return length;
 }
@@ -248,13 +335,14 @@ const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key) const {
 }
 
 void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
-  PutRunInOrder(index);
-  const Row& row = rows_[index];
-  const ValueTexts& texts = TextsOfValue(row.key);
+  PutInOrderAt(index);
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  const ValueTexts& texts = TextsOfValue(key);
   out += texts.field;
   AppendConnectionAndMark(out, row);
   if (!ranges_) return;
-  const std::size_t length = TextLength(row);
+  const std::size_t length = TextLength(row, key);
   out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
   out += texts.range;
 }
@@ -265,27 +353,38 @@ std::string ResultTable::RowText(std::size_t index) const {
   return text;
 }
 
+// The grid's cells straight from the row: the field without its leading spaces, and what
+// follows the separator; a "*" there moves to the hidden column, leaving a space.
 ResultCells ResultTable::Cells(std::size_t index) const {
-  const std::string text = RowText(index);
-  const std::size_t separator = text.find(kFieldSeparator);
+  PutInOrderAt(index);
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  const ValueTexts& texts = TextsOfValue(key);
   ResultCells cells;
-  cells.value = text.substr(0, separator);
-  cells.value.erase(0, cells.value.find_first_not_of(' '));
-  cells.connection = text.substr(separator + kFieldSeparator.size());
-  if (text.find('*') != std::string::npos) {
+  const std::string_view field =
+      std::string_view(texts.field).substr(0, texts.field.size() - kFieldSeparator.size());
+  cells.value = field.substr(std::min(field.size(), field.find_first_not_of(' ')));
+  AppendConnectionAndMark(cells.connection, row);
+  if (ranges_) {
+    const std::size_t length = TextLength(row, key);
+    cells.connection.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
+    cells.connection += texts.range;
+  }
+  if (cells.connection.find('*') != std::string::npos) {
     std::replace(cells.connection.begin(), cells.connection.end(), '*', ' ');
     cells.mark.assign(1, '*');
   }
   return cells;
 }
 
-void AppendToleranceRanges(ResultTable& table, double tolerance, TableProgress* progress) {
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < table.rows_.size(); ++i) {
-    if (i % kRowsPerCheckpoint == 0) Checkpoint(progress);
-    longest = std::max(longest, table.TextLength(table.rows_[i]));
-  }
-  table.rangeColumn_ = longest;
+double ResultTable::Value(std::size_t index) const {
+  PutInOrderAt(index);
+  const Row row = Decode(rows_[index]);
+  return KindValue(*row.kind, row.values);
+}
+
+void AppendToleranceRanges(ResultTable& table, double tolerance) {
+  table.rangeColumn_ = table.longestText_;
   table.onePlus_ = StoreDouble(1.0L + tolerance);
   table.oneMinus_ = StoreDouble(1.0L - tolerance);
   table.ranges_ = true;
@@ -295,7 +394,7 @@ void AppendToleranceRanges(ResultTable& table, double tolerance, TableProgress* 
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                              const FourResistorOptions& options, TableProgress* progress) {
   ResultTable table(std::move(entries), size, tolerance, options, progress);
-  if (tolerance != 0) AppendToleranceRanges(table, tolerance, progress);
+  if (tolerance != 0) AppendToleranceRanges(table, tolerance);
   return table;
 }
 

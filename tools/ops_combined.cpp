@@ -5,8 +5,12 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "combined/combination_search.h"
+#include "combined/e_series.h"
+#include "combined/nearest_rows.h"
+#include "combined/one_value.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/machine_memory.h"
@@ -150,10 +154,48 @@ Json TableCells(const ResultTable& table) {
   return grid;
 }
 
+enum class Summary { None, Hashes, Counts };
+
+// "summary": false or absent gives the texts, true the counts and hashes, "counts" the counts
+// alone.
+Summary SummaryField(const Json& request) {
+  if (!request.contains("summary")) return Summary::None;
+  const Json& field = request["summary"];
+  if (field == "counts") return Summary::Counts;
+  if (!field.is_boolean()) throw BadRequest("field 'summary' must be a bool or \"counts\"");
+  return field.get<bool>() ? Summary::Hashes : Summary::None;
+}
+
+// Exactly the window's work: the three tables built, ranged and held as the grids hold them,
+// no row text written.
+Json TableCounts(const combined::ListResult& list, const std::string& toleranceText,
+                 const FourResistorOptions& options) {
+  Json answer, counts = Json::object();
+  answer["lines"] = list.lines;
+  std::vector<ResultTable> shown;
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, options));
+      counts[std::to_string(size)] = shown.back().Size();
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
+  }
+  answer["counts"] = counts;
+  return answer;
+}
+
 Json CombinedTables(const Json& request) {
   const combined::ListResult list = combined::ReadResistorList(LinesField(request));
   if (list.failure) return ListAnswer(list);
-  const bool summary = BoolField(request, "summary", false);
+  const Summary mode = SummaryField(request);
+  if (mode == Summary::Counts) {
+    return TableCounts(list, TextField(request, "tolerance"), OptionsField(request));
+  }
+  const bool summary = mode == Summary::Hashes;
   const bool cells = BoolField(request, "cells", false);
   const std::string toleranceText = TextField(request, "tolerance");
   const FourResistorOptions options = OptionsField(request);
@@ -190,6 +232,45 @@ Json CombinedTables(const Json& request) {
   return answer;
 }
 
+// The rows nearest the target, one for each size that has rows.
+Json NearestRows(const Json& request) {
+  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(list);
+  const combined::OneValue target = combined::ReadOneValue(TextField(request, "target"));
+  if (target.problem != combined::ValueProblem::None) {
+    return Json{{"error", "target"}, {"message", combined::OneValueMessage("目標値", target)}};
+  }
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+  Json answer, rows = Json::object();
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
+      const auto nearest = combined::FindNearestRow(table, target.value);
+      if (!nearest) continue;
+      rows[std::to_string(size)] = {{"index", nearest->index},
+                                    {"text", table.RowText(nearest->index)},
+                                    {"deviation", nearest->deviation}};
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
+  }
+  answer["rows"] = rows;
+  return answer;
+}
+
+Json SeriesValues(const Json& request) {
+  const combined::SeriesResult series = combined::SeriesValues(
+      TextField(request, "series"), TextField(request, "from"), TextField(request, "to"));
+  if (series.failure) {
+    return Json{{"error", series.failure->field}, {"message", series.failure->message}};
+  }
+  return Json{{"lines", series.lines}};
+}
+
 }  // namespace
 
 void RegisterCombinedOps(OpTable& table) {
@@ -197,7 +278,9 @@ void RegisterCombinedOps(OpTable& table) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
   table["CombineResistors"] = [](const Json& r) {
-    const int size = IntInRange(r, "size", 2, 4);
+    const int64_t sizeField = IntField(r, "size");
+    if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int size = static_cast<int>(sizeField);
     const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
     const std::vector<ResistorEntry> entries = EntriesField(r);
     RequireMemory(combined::CombinationCount(entries.size(), size) *
@@ -211,6 +294,8 @@ void RegisterCombinedOps(OpTable& table) {
     return Json{{"rows", rows}};
   };
   table["CombinedTables"] = CombinedTables;
+  table["NearestRows"] = NearestRows;
+  table["SeriesValues"] = SeriesValues;
 }
 
 }  // namespace kw::calc
