@@ -28,7 +28,7 @@ int RangeDecimals(double value) {
 
 // Bytes a table takes while it is built, per combination and per row: the combination's
 // indices; the row's id and its bucket until the rows are placed.
-constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>);
+constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>) + sizeof(uint8_t);
 constexpr long double kBytesPerRow = sizeof(uint32_t) + sizeof(uint16_t);
 
 // How often the building looks at its progress: often enough to stop and to report within a
@@ -42,8 +42,7 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
     : entries_(std::move(entries)),
       ranks_(entries_),
       size_(size),
-      kindBits_(std::bit_width(KindsOf(size).size() - 1)),
-      tolerance_(tolerance) {
+      kindBits_(std::bit_width(KindsOf(size).size() - 1)) {
   for (const ResistorEntry& entry : entries_) {
     entryLengths_.push_back(Cp932Length(entry.text));
     packedEntries_.push_back(ranks_.Pack(entry.text));
@@ -59,7 +58,7 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
     kindLengths_.push_back(length);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
-  Generate(options, progress);
+  Generate(tolerance, options, progress);
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
@@ -67,7 +66,8 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
 // the table holds each text once without a separate pass. Parts of the combinations are worked
 // out side by side: first each row's bucket (counted per part), then each row's id is placed
 // in its bucket's share of the rows, rows of one part after those of the parts before.
-void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
+void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
+                           TableProgress* progress) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
@@ -87,6 +87,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
                        std::copy(at.begin(), at.end(), indices.begin());
                        combinations_.push_back(indices);
                      });
+  marks_.resize(combinations_.size());
   auto patternOf = [&](std::size_t c) {
     return RepeatPattern(
         std::span<const uint16_t>(combinations_[c].data(), static_cast<std::size_t>(size_)));
@@ -131,6 +132,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
         values[p] = entries_[at[p]].value;
         entryLength += entryLengths_[at[p]];
       }
+      marks_[c] = IsMarked(std::span(values.data(), static_cast<std::size_t>(size_)), tolerance);
       for (const uint8_t kind : distinct[patternOf(c)]) {
         const FieldKey key = FieldKeyOf(FastKindValue(kinds[kind], values));
         const uint32_t b = BucketOf(key);
@@ -179,7 +181,8 @@ ResultTable::Row ResultTable::Decode(RowId id) const {
   Row row;
   row.kindIndex = id & ((1u << kindBits_) - 1);
   row.kind = &KindsOf(size_)[row.kindIndex];
-  row.indices = &combinations_[id >> kindBits_];
+  row.combination = id >> kindBits_;
+  row.indices = &combinations_[row.combination];
   row.values = {};
   for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
     row.values[p] = entries_[(*row.indices)[p]].value;
@@ -191,35 +194,38 @@ FieldKey ResultTable::KeyOf(const Row& row) const {
   return FieldKeyOf(FastKindValue(*row.kind, row.values));
 }
 
-bool ResultTable::Marked(const Row& row) const {
-  return IsMarked(std::span(row.values.data(), static_cast<std::size_t>(size_)), tolerance_);
-}
-
-void ResultTable::PutInOrderAt(std::size_t row) const {
+std::size_t ResultTable::BucketAt(std::size_t row) const {
   const auto after = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), row);
-  const auto bucket = static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
-  if (!bucketInOrder_[bucket]) PutBucketInOrder(bucket);
+  return static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
 }
 
-// Rows sort by their printed values first: the value fields decide wherever they differ. Rows
-// showing the same value follow their connection texts.
-void ResultTable::PutBucketInOrder(std::size_t bucket) const {
+// The bucket's rows with their keys, in table order: rows sort by their printed values first
+// (the value fields decide wherever they differ), rows showing the same value follow their
+// connection texts. A bucket not yet in order is put in order here.
+void ResultTable::KeyedBucket(std::size_t bucket, KeyedRows& keyed) const {
   RowId* const begin = rows_.data() + bucketStarts_[bucket];
   RowId* const end = rows_.data() + bucketStarts_[bucket + 1];
-  if (end - begin > 1) {
-    std::vector<std::pair<FieldKey, RowId>> keyed;
-    keyed.reserve(static_cast<std::size_t>(end - begin));
-    for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
-    std::sort(keyed.begin(), keyed.end());
-    for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
-    for (std::size_t first = 0; first < keyed.size();) {
-      std::size_t last = first + 1;
-      while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
-      if (last - first > 1) SortEqualFields(begin + first, begin + last);
-      first = last;
+  keyed.clear();
+  for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
+  if (bucketInOrder_[bucket]) return;
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
+  for (std::size_t first = 0; first < keyed.size();) {
+    std::size_t last = first + 1;
+    while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
+    if (last - first > 1) {
+      SortEqualFields(begin + first, begin + last);
+      for (std::size_t i = first; i < last; ++i) keyed[i].second = begin[i];
     }
+    first = last;
   }
   bucketInOrder_[bucket] = 1;
+}
+
+void ResultTable::PutBucketInOrder(std::size_t bucket) const {
+  if (bucketInOrder_[bucket]) return;
+  KeyedRows keyed;
+  KeyedBucket(bucket, keyed);
 }
 
 // Parts take whole buckets, so that each orders rows of its own.
@@ -233,9 +239,10 @@ void ResultTable::PutAllInOrder() const {
   }
   bounds.push_back(kBucketCount);
   RunInParts(parts, [&](int part) {
+    KeyedRows keyed;
     for (std::size_t b = bounds[static_cast<std::size_t>(part)];
          b < bounds[static_cast<std::size_t>(part) + 1]; ++b) {
-      if (!bucketInOrder_[b]) PutBucketInOrder(b);
+      if (!bucketInOrder_[b]) KeyedBucket(b, keyed);
     }
   });
 }
@@ -334,10 +341,7 @@ const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key) const {
   return valueTexts_;
 }
 
-void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
-  PutInOrderAt(index);
-  const Row row = Decode(rows_[index]);
-  const FieldKey key = KeyOf(row);
+void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key) const {
   const ValueTexts& texts = TextsOfValue(key);
   out += texts.field;
   AppendConnectionAndMark(out, row);
@@ -345,6 +349,28 @@ void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
   const std::size_t length = TextLength(row, key);
   out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
   out += texts.range;
+}
+
+void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  AppendText(out, row, KeyOf(row));
+}
+
+void ResultTable::AppendRowTexts(std::string& out, std::size_t first, std::size_t last,
+                                 char after) const {
+  KeyedRows keyed;
+  for (std::size_t bucket = first < last ? BucketAt(first) : kBucketCount; first < last; ++bucket) {
+    const std::size_t start = bucketStarts_[bucket];
+    const std::size_t end = std::min<std::size_t>(bucketStarts_[bucket + 1], last);
+    if (start == end) continue;
+    KeyedBucket(bucket, keyed);
+    for (; first < end; ++first) {
+      const auto& [key, id] = keyed[first - start];
+      AppendText(out, Decode(id), key);
+      out += after;
+    }
+  }
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
@@ -356,7 +382,7 @@ std::string ResultTable::RowText(std::size_t index) const {
 // The grid's cells straight from the row: the field without its leading spaces, and what
 // follows the separator; a "*" there moves to the hidden column, leaving a space.
 ResultCells ResultTable::Cells(std::size_t index) const {
-  PutInOrderAt(index);
+  PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   const FieldKey key = KeyOf(row);
   const ValueTexts& texts = TextsOfValue(key);
@@ -378,7 +404,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 }
 
 double ResultTable::Value(std::size_t index) const {
-  PutInOrderAt(index);
+  PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   return KindValue(*row.kind, row.values);
 }

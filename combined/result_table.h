@@ -42,6 +42,9 @@ class ResultTable {
   void PutAllInOrder() const;
 
   void AppendRowText(std::string& out, std::size_t row) const;
+  // The texts of rows first..last-1, each followed by `after`: for readers of many rows in
+  // order, each row's value worked out once.
+  void AppendRowTexts(std::string& out, std::size_t first, std::size_t last, char after) const;
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;
 
@@ -61,16 +64,20 @@ class ResultTable {
   struct Row {
     const Kind* kind;
     std::size_t kindIndex;
+    std::size_t combination;
     const std::array<uint16_t, 4>* indices;
     std::array<double, 4> values;
   };
   Row Decode(RowId id) const;
   FieldKey KeyOf(const Row& row) const;
-  bool Marked(const Row& row) const;
+  bool Marked(const Row& row) const { return marks_[row.combination] != 0; }
 
-  void Generate(const FourResistorOptions& options, TableProgress* progress);
-  void PutInOrderAt(std::size_t row) const;
+  void Generate(double tolerance, const FourResistorOptions& options, TableProgress* progress);
+  std::size_t BucketAt(std::size_t row) const;
+  using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
+  void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
   void PutBucketInOrder(std::size_t bucket) const;
+  void AppendText(std::string& out, const Row& row, FieldKey key) const;
   void SortEqualFields(RowId* begin, RowId* end) const;
   void SortByWholeConnection(RowId* begin, RowId* end) const;
   void AppendConnectionAndMark(std::string& out, const Row& row) const;
@@ -92,8 +99,8 @@ class ResultTable {
   std::vector<std::size_t> kindLengths_;  // the form's own characters, by kind
   int size_;
   int kindBits_;
-  double tolerance_;
   std::vector<std::array<uint16_t, 4>> combinations_;
+  std::vector<uint8_t> marks_;       // by combination: one resistor below another's tolerance
   mutable std::vector<RowId> rows_;  // buckets are put in order when first read
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;

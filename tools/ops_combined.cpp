@@ -82,15 +82,17 @@ uint64_t Fnv(uint64_t hash, std::string_view bytes) {
   return hash;
 }
 
-// FNV-1a 64 over the row texts, each followed by a line feed. The texts are written in chunks
-// on this thread while another thread hashes the chunks written before.
+// FNV-1a 64 over the row texts, each followed by a line feed. The rows are put in order in
+// parts side by side; then the texts are written in chunks (reused once hashed) on this thread
+// while another thread hashes the chunks written before.
 std::string TableHash(const ResultTable& table) {
   table.PutAllInOrder();
-  constexpr std::size_t kChunkRows = 8192;
-  constexpr std::size_t kChunksAhead = 8;
+  constexpr std::size_t kChunkRows = 16384;
+  constexpr std::size_t kChunkBytes = kChunkRows * 96;
+  constexpr std::size_t kChunksAhead = 4;
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<std::string> written;
+  std::deque<std::string> written, spare;
   bool finished = false;
   uint64_t hash = kFnvOffset;
   std::thread hasher([&] {
@@ -103,8 +105,12 @@ std::string TableHash(const ResultTable& table) {
         chunk = std::move(written.front());
         written.pop_front();
       }
-      changed.notify_all();
       hash = Fnv(hash, chunk);
+      {
+        const std::lock_guard lock(mutex);
+        spare.push_back(std::move(chunk));
+      }
+      changed.notify_all();
     }
   });
   auto finish = [&] {
@@ -118,15 +124,21 @@ std::string TableHash(const ResultTable& table) {
   try {
     for (std::size_t first = 0; first < table.Size(); first += kChunkRows) {
       std::string chunk;
-      chunk.reserve(kChunkRows * 96);
-      for (std::size_t row = first; row < std::min(table.Size(), first + kChunkRows); ++row) {
-        table.AppendRowText(chunk, row);
-        chunk += '\n';
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return written.size() + 1 < kChunksAhead || !spare.empty(); });
+        if (!spare.empty()) {
+          chunk = std::move(spare.front());
+          spare.pop_front();
+        }
       }
-      std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return written.size() < kChunksAhead; });
-      written.push_back(std::move(chunk));
-      lock.unlock();
+      chunk.clear();
+      chunk.reserve(kChunkBytes);
+      table.AppendRowTexts(chunk, first, std::min(table.Size(), first + kChunkRows), '\n');
+      {
+        const std::lock_guard lock(mutex);
+        written.push_back(std::move(chunk));
+      }
       changed.notify_all();
     }
   } catch (...) {

@@ -59,8 +59,14 @@ int PageControl::rowCount() const {
   return tabs_.empty() ? 1 : tabs_.back().bottom() / kRowHeight + 1;
 }
 
+// As wide as the style draws the tab with its caption, so that no caption is cut.
 int PageControl::TabWidth(int index) const {
-  return fontMetrics().horizontalAdvance(tabText(index)) + kTabPadding;
+  QStyleOptionTab tab;
+  tab.initFrom(this);
+  tab.text = tabText(index);
+  tab.shape = QTabBar::RoundedNorth;
+  const QSize text(fontMetrics().horizontalAdvance(tab.text) + kTabPadding, kRowHeight);
+  return style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text, this).width();
 }
 
 std::vector<QRect> PageControl::LayOut(int width) const {
