@@ -1,28 +1,11 @@
 #include "app/form1.h"
 
-#include <QHBoxLayout>
-#include <QTabBar>
-
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/tcolor.h"
 
 namespace kw {
-
-namespace {
-
-// The tab pane here is 4 pixels wider than the designed page: keep the page at its designed
-// width, centred, and let it follow the pane's size from there.
-QWidget* PageHolder(QWidget* page) {
-  auto* holder = new QWidget;
-  auto* layout = new QHBoxLayout(holder);
-  layout->setContentsMargins(2, 0, 2, 0);
-  layout->addWidget(page);
-  return holder;
-}
-
-}  // namespace
 
 TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
@@ -33,9 +16,7 @@ TForm1::TForm1() {
   setPalette(face);
   resize(kDesignedClientSize);
 
-  PageControl1 = Place<QTabWidget>(this, "PageControl1", 8, 8, 673, 441);
-  PageControl1->tabBar()->setExpanding(false);
-  PageControl1->setUsesScrollButtons(false);
+  PageControl1 = Place<PageControl>(this, "PageControl1", 8, 8, 673, 441);
   KeepAnchors(PageControl1, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom,
               kDesignedClientSize);
 
@@ -53,9 +34,11 @@ TForm1::TForm1() {
   for (std::size_t i = 0; i < std::size(pages); ++i) {
     pages[i].first->setObjectName(QString::fromLatin1(names[i]));
     pages[i].first->setAutoFillBackground(true);
-    PageControl1->addTab(PageHolder(pages[i].first), Text(pages[i].second));
+    PageControl1->addTab(pages[i].first, Text(pages[i].second));
   }
   PageControl1->setCurrentIndex(0);
+  // The tabs wrap as the window narrows; below this, they and the pages would be cut.
+  setMinimumSize(PageControl1->minimumSizeHint() + QSize(8 + 7, 8 + 4));
   connect(TabSheet1, &combined::CombinedPage::fourResistorTableReady, TabSheet4,
           &combined::FourResistorPage::ShowTable);
 
@@ -67,7 +50,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ShowPage(QWidget* page) {
-  PageControl1->setCurrentWidget(page->parentWidget());
+  PageControl1->setCurrentWidget(page);
 }
 
 // The designed order of creation: the colour-code table, chart and picture; the beam diagram;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTabWidget>
 #include <QWidget>
 #include <array>
 
@@ -9,6 +8,7 @@
 #include "combined/ui/four_resistor_page.h"
 #include "halfangle/ui/half_angle_page.h"
 #include "led/ui/led_page.h"
+#include "platform/qt/page_control.h"
 
 namespace kw {
 
@@ -31,7 +31,7 @@ class TForm1 : public QWidget {
   void FormDestroy();
   std::array<Page*, 5> CreationOrder() const;
 
-  QTabWidget* PageControl1;
+  PageControl* PageControl1;
   combined::CombinedPage* TabSheet1;
   combined::FourResistorPage* TabSheet4;
   led::LedPage* TabSheet2;

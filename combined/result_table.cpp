@@ -31,10 +31,14 @@ int RangeDecimals(double value) {
 constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>) + sizeof(uint8_t);
 constexpr long double kBytesPerRow = sizeof(uint32_t) + sizeof(uint16_t);
 
+// How often the building looks at its progress: often enough to stop and to report within a
+// fraction of a second, seldom enough to cost nothing.
+constexpr std::size_t kCombinationsPerCheckpoint = 4096;
+
 }  // namespace
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                         const FourResistorOptions& options)
+                         const FourResistorOptions& options, TableProgress* progress)
     : entries_(std::move(entries)),
       ranks_(entries_),
       size_(size),
@@ -54,7 +58,7 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
     kindLengths_.push_back(length);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
-  Generate(tolerance, options);
+  Generate(tolerance, options, progress);
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
@@ -62,7 +66,8 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
 // the table holds each text once without a separate pass. Parts of the combinations are worked
 // out side by side: first each row's bucket (counted per part), then each row's id is placed
 // in its bucket's share of the rows, rows of one part after those of the parts before.
-void ResultTable::Generate(double tolerance, const FourResistorOptions& options) {
+void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
+                           TableProgress* progress) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
@@ -91,6 +96,8 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
   for (std::size_t c = 0; c < combinations_.size(); ++c) {
     rowCount += distinct[patternOf(c)].size();
   }
+  Checkpoint(progress);
+  ExpectWork(progress, 2 * rowCount);  // bucketed, then placed
   const int parts = PartCount(rowCount);
   const auto partCount = static_cast<std::size_t>(parts);
   auto firstCombination = [&](std::size_t part) { return combinations_.size() * part / partCount; };
@@ -112,7 +119,12 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
     std::vector<uint32_t>& count = counts[part];
     uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
     std::size_t partLongest = 0;
+    const uint16_t* checked = bucket;
     for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
+        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+        checked = bucket;
+      }
       const std::array<uint16_t, 4>& at = combinations_[c];
       std::array<double, 4> values{};
       std::size_t entryLength = 0;
@@ -132,6 +144,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
       }
     }
     longest[part] = partLongest;
+    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
 
@@ -150,11 +163,17 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options)
     const auto part = static_cast<std::size_t>(partIndex);
     std::vector<uint32_t>& next = counts[part];
     const uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
+    const uint16_t* checked = bucket;
     for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
+        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+        checked = bucket;
+      }
       const auto combination = static_cast<RowId>(c << kindBits_);
       for (const uint8_t kind : distinct[patternOf(c)])
         rows_[next[*bucket++]++] = combination | kind;
     }
+    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
   });
 }
 
@@ -399,8 +418,8 @@ void AppendToleranceRanges(ResultTable& table, double tolerance) {
 }
 
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                             const FourResistorOptions& options) {
-  ResultTable table(std::move(entries), size, tolerance, options);
+                             const FourResistorOptions& options, TableProgress* progress) {
+  ResultTable table(std::move(entries), size, tolerance, options, progress);
   if (tolerance != 0) AppendToleranceRanges(table, tolerance);
   return table;
 }

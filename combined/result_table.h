@@ -8,6 +8,7 @@
 #include "combined/combination_forms.h"
 #include "combined/connection_ranks.h"
 #include "combined/resistor_list.h"
+#include "combined/table_progress.h"
 #include "combined/value_field.h"
 
 namespace kw::combined {
@@ -29,9 +30,10 @@ struct ResultCells {
 class ResultTable {
  public:
   // The table of every combination of `size` (2, 3 or 4) of the entries, which come from
-  // ReadResistorList: distinct, ascending, positive and below 10^15.
+  // ReadResistorList: distinct, ascending, positive and below 10^15. A progress, if given,
+  // counts the rows worked out, and its cancelling ends the building by TableCancelled.
   ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-              const FourResistorOptions& options);
+              const FourResistorOptions& options, TableProgress* progress = nullptr);
 
   std::size_t Size() const { return rows_.size(); }
 
@@ -70,7 +72,7 @@ class ResultTable {
   FieldKey KeyOf(const Row& row) const;
   bool Marked(const Row& row) const { return marks_[row.combination] != 0; }
 
-  void Generate(double tolerance, const FourResistorOptions& options);
+  void Generate(double tolerance, const FourResistorOptions& options, TableProgress* progress);
   std::size_t BucketAt(std::size_t row) const;
   using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
   void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
@@ -115,6 +117,6 @@ void AppendToleranceRanges(ResultTable& table, double tolerance);
 
 // The table as a calculation shows it: with the ranges unless the tolerance is 0.
 ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
-                             const FourResistorOptions& options);
+                             const FourResistorOptions& options, TableProgress* progress = nullptr);
 
 }  // namespace kw::combined

@@ -12,6 +12,7 @@ packages=(
   clang-format
   clang libclang-rt-dev
   util-linux
+  xvfb openbox
 )
 
 # CI also packs and checks the Debian package, cross-builds the core for Windows and runs its

@@ -46,40 +46,6 @@ QComboBox* PlaceToleranceList(QWidget* page) {
   return list;
 }
 
-QLabel* PlaceBusyPanel(QWidget* page) {
-  auto* panel = Place<QLabel>(page, "Panel1", 32, 56, 129, 41, Text("処理中です"));
-  panel->setAlignment(Qt::AlignCenter);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setAutoFillBackground(true);
-  panel->hide();
-  return panel;
-}
-
-// While a calculation runs its button is disabled and the busy panel shown; whatever ends
-// the calculation, both are restored.
-class BusyState {
- public:
-  BusyState(QPushButton* button, QWidget* panel) : button_(button), panel_(panel) {
-    button_->setEnabled(false);
-    panel_->show();
-  }
-  ~BusyState() {
-    panel_->hide();
-    button_->setEnabled(true);
-  }
-  BusyState(const BusyState&) = delete;
-  BusyState& operator=(const BusyState&) = delete;
-
- private:
-  QPushButton* button_;
-  QWidget* panel_;
-};
-
-std::shared_ptr<const ResultTable> Table(const std::vector<ResistorEntry>& entries, int size,
-                                         double tolerance, const FourResistorOptions& options) {
-  return std::make_shared<const ResultTable>(BuildResultTable(entries, size, tolerance, options));
-}
-
 }  // namespace
 
 CombinedPage::CombinedPage(QWidget* parent)
@@ -88,7 +54,7 @@ CombinedPage::CombinedPage(QWidget* parent)
       Label7(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
       Label1(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
       Label6(PlaceLabel(this, "Label6", 80, 8, "[Ω,kΩ,MΩ]", 12)),
-      Label29(PlaceLabel(this, "Label29", 96, 156, "許容差[%]", 13)),
+      Label29(PlaceFittedLabel(this, "Label29", {96, 156, 54, 13}, "許容差[%]", 13)),
       Label3(new CountLabel(this, "Label3", {624, 396, 30, 11}, kDesignedPage, true)),
       Label21(new CountLabel(this, "Label21", {616, 196, 36, 11}, kDesignedPage, false)),
       CheckBox1(PlaceCheckBox(this, "CheckBox1", 208, "直列", "直列の組み合わせ")),
@@ -100,7 +66,7 @@ CombinedPage::CombinedPage(QWidget* parent)
       ComboBox1(PlaceToleranceList(this)),
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(PlaceBusyPanel(this)) {
+      Panel1(new BusyPanel(this)) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -121,6 +87,10 @@ void CombinedPage::OnFormCreate() {
   sizesRemembered_ = true;
 }
 
+// The tables are built one after another away from the event thread, so the window stays
+// alive; each fills its grid as soon as it is ready. All three come from the list and the
+// tolerance read here; the four-resistor options are read when that table is started. The
+// button stays disabled until the end, so a click meanwhile is lost.
 void CombinedPage::Button1Click() {
   const ListResult list = ReadResistorList(MemoLines(Memo1));
   SetMemoLines(Memo1, list.lines);
@@ -128,14 +98,58 @@ void CombinedPage::Button1Click() {
     ShowErrorBoxAt(this, list.failure->box);
     return;
   }
-  const BusyState busy(Button1, Panel1);
-  ProcessMessages();
-  const double tolerance = ToleranceFraction(ComboBox1->currentText().toStdString());
-  FillResultGrid(Table(list.entries, 2, tolerance, {}), StringGrid4, Label21);
-  ProcessMessages();
-  FillResultGrid(Table(list.entries, 3, tolerance, {}), StringGrid3, Label3);
-  ProcessMessages();
-  emit fourResistorTableReady(Table(list.entries, 4, tolerance, Options()));
+  Button1->setEnabled(false);
+  Panel1->Follow(nullptr);
+  try {
+    tolerance_ = ToleranceFraction(ComboBox1->currentText().toStdString());
+  } catch (...) {
+    EndBusy();
+    throw;
+  }
+  entries_ = list.entries;
+  BuildTable(2, {}, [this](std::shared_ptr<const ResultTable> two) {
+    FillResultGrid(std::move(two), StringGrid4, Label21);
+    BuildTable(3, {}, [this](std::shared_ptr<const ResultTable> three) {
+      FillResultGrid(std::move(three), StringGrid3, Label3);
+      // The previous four-resistor table goes before the new one is built, so that a large
+      // table is never held beside the one being built and its sorting buffer.
+      emit fourResistorTableReady(nullptr);
+      BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
+        emit fourResistorTableReady(std::move(four));
+        EndBusy();
+      });
+    });
+  });
+}
+
+// Whatever ends a step (its error, or an error while showing its table) ends the calculation
+// and is shown as a handler's error is.
+void CombinedPage::BuildTable(int size, const FourResistorOptions& options,
+                              std::function<void(std::shared_ptr<const ResultTable>)> show) {
+  job_.Start(
+      [entries = entries_, size, tolerance = tolerance_, options](TableProgress& progress) {
+        return BuildResultTable(entries, size, tolerance, options, &progress);
+      },
+      [this, show = std::move(show)](std::shared_ptr<const ResultTable> table) {
+        RunHandler([&] {
+          try {
+            show(std::move(table));
+          } catch (...) {
+            EndBusy();
+            throw;
+          }
+        });
+      },
+      [this](std::exception_ptr error) {
+        EndBusy();
+        RunHandler([&] { std::rethrow_exception(error); });
+      });
+  Panel1->Follow(job_.Progress());
+}
+
+void CombinedPage::EndBusy() {
+  Panel1->Finish();
+  Button1->setEnabled(true);
 }
 
 void CombinedPage::Button2Click() {

@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "combined/combination_forms.h"
+#include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
 #include "combined/ui/result_grid.h"
+#include "combined/ui/table_job.h"
 #include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
 
@@ -19,7 +22,8 @@ namespace kw::combined {
 
 // The page "合成抵抗": the resistor list, the calculation's controls, the two- and
 // three-resistor tables and the example circuits. Its calculation also builds the
-// four-resistor table, which it hands over by fourResistorTableReady.
+// four-resistor table, which it hands over by fourResistorTableReady (nullptr when the
+// previous one is let go before a new one is built).
 class CombinedPage : public Page {
   Q_OBJECT
 
@@ -52,9 +56,12 @@ class CombinedPage : public Page {
   QComboBox* ComboBox1;
   StringGrid* StringGrid3;
   StringGrid* StringGrid4;
-  QLabel* Panel1;
+  BusyPanel* Panel1;
 
   void Button1Click();
+  void BuildTable(int size, const FourResistorOptions& options,
+                  std::function<void(std::shared_ptr<const ResultTable>)> show);
+  void EndBusy();
   void Button2Click();
   void TabSheet1Resize();
   FourResistorOptions Options() const;
@@ -63,6 +70,11 @@ class CombinedPage : public Page {
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;
+  // The calculation under way: its inputs as read at its start, and the table being built
+  // (last, so that it is cancelled before the page's controls go).
+  std::vector<ResistorEntry> entries_;
+  double tolerance_ = 0;
+  TableJob job_;
 };
 
 }  // namespace kw::combined

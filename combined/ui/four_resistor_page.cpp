@@ -22,7 +22,11 @@ void FourResistorPage::OnFormCreate() {
 }
 
 void FourResistorPage::ShowTable(std::shared_ptr<const ResultTable> table) {
-  FillResultGrid(std::move(table), StringGrid2, Label2);
+  if (table) {
+    FillResultGrid(std::move(table), StringGrid2, Label2);
+  } else {
+    EmptyResultGrid(StringGrid2, Label2);
+  }
 }
 
 void FourResistorPage::resizeEvent(QResizeEvent* event) {

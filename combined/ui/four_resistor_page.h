@@ -19,6 +19,8 @@ class FourResistorPage : public Page {
 
   // Window creation: headings, widths and count of the grid, remembering its sizes.
   void OnFormCreate() override;
+  // Shows the table's rows; without a table the grid is empty as at the start, and holds no
+  // table any more.
   void ShowTable(std::shared_ptr<const ResultTable> table);
 
  protected:

@@ -55,6 +55,12 @@ void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, 
   count->SetCount(rows);
 }
 
+void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
+  grid->SetSource(2, nullptr);
+  grid->scrollToTop();
+  count->SetCount(0);
+}
+
 void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
                          const QRect& rect) {
   const bool heading = row < grid.FixedRows();

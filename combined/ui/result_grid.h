@@ -33,6 +33,9 @@ void FollowGridWidth(StringGrid* grid, const ResultGridSizes& sizes);
 // number; the grid reads the rows' texts from the table as it paints them.
 void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, CountLabel* count);
 
+// One empty data row under the heading, as before the first calculation, and the count 0.
+void EmptyResultGrid(StringGrid* grid, CountLabel* count);
+
 // Data rows white, the value of a marked row red; headings centred, values right-aligned.
 void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
                          const QRect& rect);

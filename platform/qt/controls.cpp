@@ -1,6 +1,7 @@
 #include "platform/qt/controls.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 namespace kw {
 
@@ -55,6 +56,25 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::st
   auto* label = Place<QLabel>(parent, name, left, top, 0, 0, Text(caption));
   if (fontPixels > 0) label->setFont(DesignFont(kProportionalGothic, fontPixels));
   label->adjustSize();
+  return label;
+}
+
+QLabel* PlaceFittedLabel(QWidget* parent, const char* name, QRect box, std::string_view caption,
+                         int fontPixels) {
+  auto* label =
+      Place<QLabel>(parent, name, box.left(), box.top(), box.width(), box.height(), Text(caption));
+  QFont font = DesignFont(kProportionalGothic, fontPixels);
+  const QString text = label->text();
+  const int excess = QFontMetrics(font).horizontalAdvance(text) - box.width();
+  if (excess > 0 && !text.isEmpty()) {
+    // Spacing follows every character, the last one included.
+    const qreal tighter = -static_cast<qreal>(excess) / static_cast<qreal>(text.size());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
+    while (QFontMetrics(font).horizontalAdvance(text) > box.width()) {
+      font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 0.25);
+    }
+  }
+  label->setFont(font);
   return label;
 }
 

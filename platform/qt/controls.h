@@ -30,6 +30,12 @@ inline void SetHint(QWidget* control, std::string_view hint) {
 QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption,
                    int fontPixels = 0);
 
+// A label in its designed box whose caption, where the font here is wider than the designed
+// one, has its letters set closer so that it ends inside the box instead of touching the
+// control beside it.
+QLabel* PlaceFittedLabel(QWidget* parent, const char* name, QRect box, std::string_view caption,
+                         int fontPixels);
+
 enum Anchor { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
 
 // Keeps the control's distances to the anchored edges of its parent, as designed at the

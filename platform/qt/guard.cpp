@@ -1,6 +1,5 @@
 #include "platform/qt/guard.h"
 
-#include <QCoreApplication>
 #include <exception>
 
 #include "platform/qt/message_box.h"
@@ -18,10 +17,6 @@ void RunHandler(const std::function<void()>& body) {
   } catch (const std::exception& error) {
     ShowGenericErrorBox(error.what());
   }
-}
-
-void ProcessMessages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace kw

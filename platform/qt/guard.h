@@ -10,9 +10,6 @@ namespace kw {
 // generic error box, and the program goes on. No exception crosses the event loop.
 void RunHandler(const std::function<void()>& body);
 
-// Lets every pending event through, then returns.
-void ProcessMessages();
-
 // Runs `handler` of `page` inside RunHandler whenever `control` emits `signal` (a click).
 template <typename Control, typename Signal, typename Receiver>
 void ConnectHandler(const Control* control, Signal signal, Receiver* page,

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 
@@ -15,6 +14,7 @@
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"
 
@@ -28,7 +28,7 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Kiriwame"));
     QCOMPARE(form.size(), QSize(688, 453));
-    auto* pages = kw::test::Control<QTabWidget>(form, "PageControl1");
+    auto* pages = kw::test::Control<kw::PageControl>(form, "PageControl1");
     QVERIFY(pages);
     const QStringList captions = {"合成抵抗", "合成抵抗(2)", "LED抵抗", "半値角", "カラーコード"};
     QCOMPARE(pages->count(), captions.size());
@@ -42,7 +42,7 @@ class MainWindowTest : public QObject {
     kw::TForm1 form;
     form.show();
     form.resize(800, 600);
-    auto* pages = kw::test::Control<QTabWidget>(form, "PageControl1");
+    auto* pages = kw::test::Control<kw::PageControl>(form, "PageControl1");
     QCOMPARE(pages->geometry(), QRect(8, 8, 800 - 8 - 7, 600 - 8 - 4));
   }
 

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -49,7 +51,16 @@ class CombinedPageTest : public QObject {
     }
   }
 
-  void Calculate() { QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton); }
+  // Presses "計算"; the tables are built away from the event thread, so this waits until the
+  // button comes back (at once when the list is refused).
+  bool Calculate() {
+    auto* button = Control<QPushButton>("Button1");
+    QTest::mouseClick(button, Qt::LeftButton);
+    return QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound);
+  }
+
+  // How long a test waits for a small calculation before it gives up.
+  static constexpr int kCalculationBound = 60000;
 
   static QStringList Row(const StringGrid* grid, int row) {
     return {QString::fromStdString(grid->Cell(0, row)), QString::fromStdString(grid->Cell(1, row)),
@@ -57,6 +68,13 @@ class CombinedPageTest : public QObject {
   }
 
   QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
+
+  // The threads of this process.
+  static int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+  }
 
  private slots:
   void init() {
@@ -135,7 +153,7 @@ class CombinedPageTest : public QObject {
 
   void calculatesTheThreeTables() {
     TypeList("10\n1000");
-    Calculate();
+    QVERIFY(Calculate());
     QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("10\n1000"));
     auto* two = Control<StringGrid>("StringGrid4");
     QCOMPARE(CountText("Label21"), "6");
@@ -163,7 +181,7 @@ class CombinedPageTest : public QObject {
 
   void paintsMarkedValuesRed() {
     TypeList("10,1000");
-    Calculate();
+    QVERIFY(Calculate());
     auto* grid = Control<StringGrid>("StringGrid4");
     const QImage image = grid->viewport()->grab().toImage();
     auto hasRed = [&](int row) {
@@ -188,7 +206,7 @@ class CombinedPageTest : public QObject {
       Control<QCheckBox>(box)->setChecked(false);
     }
     TypeList("100");
-    Calculate();
+    QVERIFY(Calculate());
     QCOMPARE(Row(Control<StringGrid>("StringGrid4"), 1), (QStringList{"50.0 ", "100 P 100 ", ""}));
     QCOMPARE(CountText("Label2"), "0");
     QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 1);
@@ -196,12 +214,12 @@ class CombinedPageTest : public QObject {
 
   void aSecondCalculationReplacesEveryRow() {
     TypeList("10,22,47,100");
-    Calculate();
+    QVERIFY(Calculate());
     auto* three = Control<StringGrid>("StringGrid3");
     three->SetTopRow(50);
     three->SetCell(1, 3, "edited");
     TypeList("100");
-    Calculate();
+    QVERIFY(Calculate());
     QCOMPARE(CountText("Label3"), "4");
     QCOMPARE(three->RowCount(), 5);
     QCOMPARE(three->TopRow(), 1);
@@ -211,9 +229,9 @@ class CombinedPageTest : public QObject {
 
   void aBadLineShowsItsBoxAndLeavesTheTables() {
     TypeList("100");
-    Calculate();
+    QVERIFY(Calculate());
     TypeList("１０ｋΩ\n1R5\n2K");
-    Calculate();
+    QVERIFY(Calculate());
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(
         QString::fromStdString(boxes_[0].message),
@@ -224,7 +242,7 @@ class CombinedPageTest : public QObject {
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
 
     TypeList(" , 0");
-    Calculate();
+    QVERIFY(Calculate());
     QCOMPARE(boxes_.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(boxes_[1].message), QStringLiteral("リストが空です"));
     QCOMPARE(kw::test::BoxOffset(boxes_[1], *form_), QPoint(120, 60));
@@ -232,23 +250,96 @@ class CombinedPageTest : public QObject {
   }
 
   void busyWhileCalculatingAndRestoredAfterAFault() {
-    bool busySeen = false;
-    QTimer::singleShot(0, this, [&] {
-      busySeen =
-          Control<QLabel>("Panel1")->isVisible() && !Control<QPushButton>("Button1")->isEnabled();
-      // A tolerance that is no number ends the calculation with a fault.
-      auto* tolerance = Control<QComboBox>("ComboBox1");
-      tolerance->setEditable(true);
-      tolerance->setEditText(QStringLiteral("x"));
-    });
+    auto* button = Control<QPushButton>("Button1");
+    auto* panel = Control<QLabel>("Panel1");
     TypeList("100");
-    Calculate();
-    QVERIFY(busySeen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), QStringLiteral("処理中です"));
+    QVERIFY(panel->findChild<QProgressBar*>()->isVisible());
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound));
+    QVERIFY(!panel->isVisible());
+
+    // A tolerance that is no number ends the calculation with a fault.
+    auto* tolerance = Control<QComboBox>("ComboBox1");
+    tolerance->setEditable(true);
+    tolerance->setEditText(QStringLiteral("x"));
+    QVERIFY(Calculate());
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(boxes_[0].message),
              QStringLiteral("'x' は浮動小数点数ではありません."));
-    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+    QVERIFY(!panel->isVisible());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(CountText("Label21"), "2");  // the first calculation's rows stay
+  }
+
+  // A click that reaches the greyed button while the tables are built is lost: it neither
+  // starts a second calculation then nor once the first has ended.
+  void aClickWhileCalculatingIsLost() {
+    auto* button = Control<QPushButton>("Button1");
+    TypeList("10,22,47");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isEnabled());
+    TypeList("100");  // what a second calculation would show
+    const QPoint centre = button->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(
+          button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier));
+    }
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound));
+    QCoreApplication::processEvents();
+    QVERIFY(button->isEnabled());
+    QCOMPARE(CountText("Label21"), "12");  // 10, 22 and 47, not 100 alone
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("100"));
+  }
+
+  // The grids fill in the order 2, 3, 4, each as its table is ready. The list and tolerance
+  // are those read at the start; the four-resistor options those set when its table starts.
+  void gridsFillInOrderFromTheInputsOfTheirTime() {
+    QStringList filled;
+    for (const char* name : {"StringGrid2", "StringGrid3", "StringGrid4"}) {
+      auto* grid = Control<StringGrid>(name);
+      connect(grid->model(), &QAbstractItemModel::modelReset, this, [&filled, grid] {
+        if (filled.isEmpty() || filled.back() != grid->objectName()) {
+          filled.push_back(grid->objectName());
+        }
+      });
+    }
+    connect(Control<StringGrid>("StringGrid4")->model(), &QAbstractItemModel::modelReset, this,
+            [this] {
+              TypeList("100");
+              Control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "0"
+              for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+                Control<QCheckBox>(box)->setChecked(false);
+              }
+            });
+    TypeList("10,1000");
+    QVERIFY(Calculate());
+    QCOMPARE(filled, (QStringList{"StringGrid4", "StringGrid3", "StringGrid2"}));
+    QCOMPARE(Row(Control<StringGrid>("StringGrid3"), 20),
+             (QStringList{"3000   ", "1000 S 1000 S 1000   (2850-3150)", ""}));
+    QCOMPARE(CountText("Label2"), "0");
+    QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 1);
+  }
+
+  // Closing the window while a large table is being built ends the work: destroying it
+  // cancels the building and waits for its threads, leaving none behind.
+  void closingTheWindowEndsTheCalculation() {
+    const int threadsBefore = ThreadCount();
+    QStringList values;
+    for (int i = 0; i < 60; ++i) values.push_back(QString::number(10 + 7 * i));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    auto* four = Control<StringGrid>("StringGrid2");
+    bool fourStarted = false;
+    connect(four->model(), &QAbstractItemModel::modelReset, this, [&] { fourStarted = true; });
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
+    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
+    form_.reset();
+    QTRY_COMPARE(ThreadCount(), threadsBefore);
   }
 
   void clearEmptiesTheListAndFocusesIt() {

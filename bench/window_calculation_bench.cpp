@@ -1,0 +1,97 @@
+// The combined-resistance calculation in the real window: 60 E24 values from 10 to 3k typed as
+// one comma-separated line, "計算" pressed twice (a first and a repeated calculation). For each
+// it reports the time from the press to the last grid filled, how often the window was painted
+// meanwhile, and the process's peak memory. Run it on a display (xcb), a release build.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/form1.h"
+
+namespace {
+
+// The E24 steps of the decades 10, 100 and 1k, up to 3k: 60 values.
+QString E24Line() {
+  const int steps[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+  QStringList values;
+  for (const int step : steps) values << QString::number(step);
+  for (const int step : steps) values << QString::number(step * 10);
+  for (const int step : steps) {
+    if (step <= 30) values << QString::number(step / 10.0, 'g', 2) + QLatin1Char('k');
+  }
+  return values.join(QLatin1Char(','));
+}
+
+// Repaints of the window (each brings its changed widgets to the screen), and the longest
+// time between two of them.
+class RepaintCounter : public QObject {
+ public:
+  explicit RepaintCounter(QWidget* window) : window_(window) {}
+  int repaints = 0;
+  qint64 longestGap = 0;
+  void Start() {
+    repaints = 0;
+    longestGap = 0;
+    clock_.start();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && watched == window_) {
+      ++repaints;
+      longestGap = std::max(longestGap, clock_.restart());
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  QElapsedTimer clock_;
+};
+
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+void ResetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  kw::TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  auto* button = form.findChild<QPushButton*>(QStringLiteral("Button1"));
+  memo->setFocus();
+  QTest::keyClicks(memo, E24Line());
+  RepaintCounter counter(&form);
+  app.installEventFilter(&counter);
+  for (const char* run : {"first", "repeated"}) {
+    ResetPeak();
+    counter.Start();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    while (!button->isEnabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const qint64 elapsed = clock.elapsed();
+    std::printf(
+        "%s calculation: %lld ms to the last grid, %d repaints meanwhile (longest gap %lld ms), "
+        "peak %ld MB\n",
+        run, static_cast<long long>(elapsed), counter.repaints,
+        static_cast<long long>(counter.longestGap), PeakKilobytes() / 1024);
+  }
+  return 0;
+}

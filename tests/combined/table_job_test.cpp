@@ -1,0 +1,108 @@
+// A table built away from the event thread comes back on the event thread, with the error
+// that ended it if one did; a cancelled or destroyed job calls nobody and leaves no thread.
+#include <QCoreApplication>
+#include <QTest>
+#include <thread>
+
+#include "combined/resistor_list.h"
+#include "combined/ui/table_job.h"
+#include "platform/runtime_fault.h"
+
+using namespace kw::combined;
+
+namespace {
+
+// Builds nothing until it is cancelled, the way a very large table keeps its builder busy.
+ResultTable UntilCancelled(TableProgress& progress) {
+  while (true) {
+    Checkpoint(&progress);
+    std::this_thread::yield();
+  }
+}
+
+ResultTable Small(TableProgress& progress) {
+  return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, &progress);
+}
+
+}  // namespace
+
+class TableJobTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void handsTheTableToTheEventThread() {
+    TableJob job;
+    std::shared_ptr<const ResultTable> table;
+    std::thread::id deliveredOn;
+    job.Start(
+        Small,
+        [&](std::shared_ptr<const ResultTable> built) {
+          table = std::move(built);
+          deliveredOn = std::this_thread::get_id();
+        },
+        [](std::exception_ptr) { QFAIL("no error expected"); });
+    QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
+    QCOMPARE(deliveredOn, std::this_thread::get_id());
+    QCOMPARE(table->Size(), std::size_t{6});
+    QVERIFY(!job.Running());
+    QCOMPARE(job.Progress()->Done(), job.Progress()->Total());
+  }
+
+  void handsAnErrorToTheEventThread() {
+    TableJob job;
+    std::string message;
+    job.Start([](TableProgress&) -> ResultTable { throw kw::RuntimeFault("fault"); },
+              [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
+              [&](std::exception_ptr error) {
+                try {
+                  std::rethrow_exception(error);
+                } catch (const kw::RuntimeFault& fault) {
+                  message = fault.what();
+                }
+              });
+    QVERIFY(QTest::qWaitFor([&] { return !message.empty(); }));
+    QCOMPARE(message, std::string("fault"));
+  }
+
+  void cancellingStopsTheBuildingAndCallsNobody() {
+    TableJob job;
+    bool called = false;
+    job.Start(
+        UntilCancelled, [&](std::shared_ptr<const ResultTable>) { called = true; },
+        [&](std::exception_ptr) { called = true; });
+    QVERIFY(job.Running());
+    job.Cancel();
+    QVERIFY(!job.Running());
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+  }
+
+  void aResultOnItsWayWhenCancelledIsDropped() {
+    TableJob job;
+    int calls = 0;
+    job.Start(
+        Small, [&](std::shared_ptr<const ResultTable>) { ++calls; },
+        [&](std::exception_ptr) { ++calls; });
+    while (job.Progress()->Total() == 0 || job.Progress()->Done() < job.Progress()->Total()) {
+      std::this_thread::yield();
+    }
+    job.Cancel();  // the table may already be built and its delivery queued
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+  }
+
+  void destroyingTheJobEndsItsBuilding() {
+    bool called = false;
+    {
+      TableJob job;
+      job.Start(
+          UntilCancelled, [&](std::shared_ptr<const ResultTable>) { called = true; },
+          [&](std::exception_ptr) { called = true; });
+    }  // would never return if the building were not stopped
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+  }
+};
+
+QTEST_MAIN(TableJobTest)
+#include "table_job_test.moc"
