@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Fusion everywhere: the pages keep their designed geometry on every system (the Windows
+  // style's tab pane is 2 px off) and look the same as the window the tests check.
+  QApplication::setStyle(QStringLiteral("Fusion"));
   kw::SetApplicationIdentity();
   kw::TForm1 form;
   form.show();

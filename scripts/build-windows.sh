@@ -9,6 +9,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 here="$repo/scripts/windows"
+toolchain="$here/mingw-w64-posix.cmake"
 cache=${KIRIWAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kiriwame-windows}
 out="$repo/build-windows"
 jobs=${KIRIWAME_WINDOWS_JOBS:-$(nproc)}
@@ -31,7 +32,7 @@ install_packages() {
     qt6-base-dev qt6-base-dev-tools
     cmake ninja-build dpkg-dev patch
     googletest nlohmann-json3-dev
-    wine64 xvfb imagemagick zip
+    wine64 xvfb imagemagick zip fonts-ipafont-gothic
   )
   local missing=() package
   for package in "${packages[@]}"; do
@@ -86,7 +87,7 @@ fetch_qt_source() {
 }
 
 build_qt() {
-  local stamp="$qt_version $(sha256sum "$here/qt-directwrite-needs-direct2d.patch" "$here/mingw-w64-posix.cmake" | sha256sum | cut -c1-16)"
+  local stamp="$qt_version $(cat "$here/qt-directwrite-needs-direct2d.patch" "$toolchain" | sha256sum | cut -c1-16)"
   [ -f "$qt_prefix/.complete" ] && [ "$(cat "$qt_prefix/.complete")" = "$stamp" ] && {
     echo "reusing $qt_prefix"
     return
@@ -103,7 +104,7 @@ build_qt() {
       -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent \
       -no-feature-xml -no-feature-vulkan -no-feature-tabletevent -no-feature-direct2d \
       -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
-      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-posix.cmake" \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
   fi
   cmake --build "$build" --parallel "$jobs"
@@ -111,19 +112,14 @@ build_qt() {
   echo "$stamp" >"$qt_prefix/.complete"
 }
 
-# GoogleTest from Debian's source, built with the cross compilers, and the header-only JSON
-# library copied beside it: the host's own /usr/include must not reach a Windows compile.
+# The header-only JSON library copied into a folder of its own: the host's /usr/include must not
+# reach a Windows compile. (GoogleTest is built from Debian's sources by the project itself.)
 deps_prefix="$cache/deps"
-build_test_deps() {
+copy_json_headers() {
   local stamp
-  stamp="$(dpkg-query -W -f='${Version} ' googletest nlohmann-json3-dev)"
+  stamp=$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)
   [ -f "$deps_prefix/.complete" ] && [ "$(cat "$deps_prefix/.complete")" = "$stamp" ] && return
-  rm -rf "$deps_prefix" "$cache/googletest-build"
-  cmake -S /usr/src/googletest -B "$cache/googletest-build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-posix.cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$deps_prefix" -DBUILD_GMOCK=ON
-  cmake --build "$cache/googletest-build" --parallel "$jobs"
-  cmake --install "$cache/googletest-build"
+  rm -rf "$deps_prefix"
   mkdir -p "$deps_prefix/include" "$deps_prefix/share/cmake"
   cp -r /usr/include/nlohmann "$deps_prefix/include/"
   cp -r /usr/share/cmake/nlohmann_json "$deps_prefix/share/cmake/"
@@ -135,37 +131,47 @@ app_build="$out/build"
 build_app() {
   cmake -S "$repo" -B "$app_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_WERROR=OFF -DKIRIWAME_BENCH=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DGTest_DIR="$deps_prefix/lib/cmake/GTest" \
-    -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
+    -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_BENCH=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-static -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
+    -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json"
   cmake --build "$app_build" --parallel "$jobs"
 }
 
 # Wine hands no QT_* variable from Linux to a Windows program, so the tests' offscreen platform
-# is set in the Wine prefix's own environment; the window is started with -platform windows.
+# is set in the Wine prefix's own environment (the window is started with -platform windows),
+# and so is Fusion, the style the program sets for itself.
+# Offscreen Qt on Windows reads font files from one folder: IPA Gothic, the Linux stand-in for
+# the designed faces, so that the page tests measure the same texts as on Linux.
 wine=/usr/lib/wine/wine64
 wine_prefix="$cache/wine"
+ipa_fonts=/usr/share/fonts/opentype/ipafont-gothic
 start_wine() {
   export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  if [ ! -f "$wine_prefix/.offscreen" ]; then
-    rm -rf "$wine_prefix"
-    "$wine" wineboot --init
-    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
-    /usr/lib/wine/wineserver -w
-    touch "$wine_prefix/.offscreen"
-  fi
+  local fonts="Z:${ipa_fonts//\//\\}"
+  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts Fusion" ] && return
+  rm -rf "$wine_prefix"
+  "$wine" wineboot --init
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
+  "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$fonts" /f
+  "$wine" reg add 'HKCU\Environment' /v QT_STYLE_OVERRIDE /d Fusion /f
+  /usr/lib/wine/wineserver -w
+  echo "$fonts Fusion" >"$wine_prefix/.kiriwame"
 }
 
+# One Wine server for all the tests rather than one start-up per test program.
 run_tests() {
   start_wine
-  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure
+  /usr/lib/wine/wineserver -p
+  local status=0
+  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure || status=$?
+  /usr/lib/wine/wineserver -k
+  return "$status"
 }
 
 package() {
   local version dir zip
-  version=$(sed -n 's/^project(kiriwame VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+  # The version the packages carry, as CMake wrote it for CPack.
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$app_build/CPackConfig.cmake")
   dir="$out/kiriwame-$version-windows-x64"
   zip="$out/kiriwame-$version-windows-x64.zip"
   rm -rf "$dir" "$zip"
@@ -187,8 +193,8 @@ install_packages
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 stage "Qt source"
 fetch_qt_source
-stage "GoogleTest and JSON headers"
-build_test_deps
+stage "JSON headers"
+copy_json_headers
 stage "static Qt"
 build_qt
 stage "kiriwame.exe and kiriwame-calc.exe"
