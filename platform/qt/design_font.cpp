@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/qt/qt_conversions.h"
+
 namespace kw {
 
 namespace {
@@ -13,11 +15,11 @@ namespace {
 QStringList FacesFor(bool monospaced) {
 #ifdef _WIN32
   if (monospaced) {
-    return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-            QStringLiteral("BIZ UDGothic"), QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
+    return {Text(kMonospacedGothic), QStringLiteral("MS Gothic"), QStringLiteral("BIZ UDGothic"),
+            QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
   }
-  return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-          QStringLiteral("BIZ UDPGothic"), QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
+  return {Text(kProportionalGothic), QStringLiteral("MS PGothic"), QStringLiteral("BIZ UDPGothic"),
+          QStringLiteral("Yu Gothic"), QStringLiteral("Meiryo")};
 #else
   return {monospaced ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic")};
 #endif
