@@ -38,16 +38,16 @@ TForm1::TForm1() {
   KeepAnchors(PageControl1, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom,
               kDesignedClientSize);
 
+  TabSheet1 = new combined::CombinedPage(PageControl1);
   TabSheet4 = new combined::FourResistorPage(PageControl1);
-  TabSheet1 = new combined::CombinedPage(PageControl1, TabSheet4);
   TabSheet2 = new led::LedPage(PageControl1);
   TabSheet3 = new halfangle::HalfAnglePage(PageControl1);
   TabSheet5 = new colorcode::ColorCodePage(PageControl1);
-  const std::pair<QWidget*, const char*> pages[] = {{TabSheet1, "合成抵抗"},
-                                                    {TabSheet4, "合成抵抗(2)"},
-                                                    {TabSheet2, "LED抵抗"},
-                                                    {TabSheet3, "半値角"},
-                                                    {TabSheet5, "カラーコード"}};
+  const std::pair<Page*, const char*> pages[] = {{TabSheet1, "合成抵抗"},
+                                                 {TabSheet4, "合成抵抗(2)"},
+                                                 {TabSheet2, "LED抵抗"},
+                                                 {TabSheet3, "半値角"},
+                                                 {TabSheet5, "カラーコード"}};
   const char* names[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3", "TabSheet5"};
   for (std::size_t i = 0; i < std::size(pages); ++i) {
     pages[i].first->setObjectName(QString::fromLatin1(names[i]));
@@ -55,6 +55,8 @@ TForm1::TForm1() {
     PageControl1->addTab(PageHolder(pages[i].first), Text(pages[i].second));
   }
   PageControl1->setCurrentIndex(0);
+  connect(TabSheet1, &combined::CombinedPage::fourResistorTableReady, TabSheet4,
+          &combined::FourResistorPage::ShowTable);
 
   RunHandler([this] { FormCreate(); });
 }
@@ -67,17 +69,18 @@ void TForm1::ShowPage(QWidget* page) {
   PageControl1->setCurrentWidget(page->parentWidget());
 }
 
+// The designed order of creation: the colour-code table, chart and picture; the beam diagram;
+// the result grids. The LED page has nothing to set up.
+std::array<Page*, 5> TForm1::CreationOrder() const {
+  return {TabSheet5, TabSheet3, TabSheet4, TabSheet1, TabSheet2};
+}
+
 void TForm1::FormCreate() {
-  TabSheet5->BuildCodeTable();
-  TabSheet5->FillBandChart();
-  TabSheet5->DrawResistorBody();
-  TabSheet5->EmptyLabel40();
-  TabSheet3->DrawBeamDiagram();
-  TabSheet1->SetupResultGrids();
+  for (Page* page : CreationOrder()) page->OnFormCreate();
 }
 
 void TForm1::FormDestroy() {
-  TabSheet5->FreeCodeTable();
+  for (Page* page : CreationOrder()) page->OnFormDestroy();
 }
 
 }  // namespace kw

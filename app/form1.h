@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 #include <QWidget>
+#include <array>
 
 #include "colorcode/ui/color_code_page.h"
 #include "combined/ui/combined_page.h"
@@ -22,19 +23,20 @@ class TForm1 : public QWidget {
 
   static constexpr QSize kDesignedClientSize{688, 453};
 
-  QTabWidget* PageControl1;
-  combined::CombinedPage* TabSheet1;
-  combined::FourResistorPage* TabSheet4;
-  led::LedPage* TabSheet2;
-  halfangle::HalfAnglePage* TabSheet3;
-  colorcode::ColorCodePage* TabSheet5;
-
   // Brings the tab of one of the pages to the front.
   void ShowPage(QWidget* page);
 
  private:
   void FormCreate();
   void FormDestroy();
+  std::array<Page*, 5> CreationOrder() const;
+
+  QTabWidget* PageControl1;
+  combined::CombinedPage* TabSheet1;
+  combined::FourResistorPage* TabSheet4;
+  led::LedPage* TabSheet2;
+  halfangle::HalfAnglePage* TabSheet3;
+  colorcode::ColorCodePage* TabSheet5;
 };
 
 }  // namespace kw

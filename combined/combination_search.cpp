@@ -10,6 +10,15 @@ double ToleranceFraction(std::string_view text) {
   return StoreDouble(StrToFloat(text) / 100.0L);
 }
 
+long double CombinationCount(std::size_t count, int size) {
+  long double combinations = 1;
+  for (int k = 1; k <= size; ++k) {
+    combinations =
+        combinations * static_cast<long double>(count + static_cast<std::size_t>(k) - 1) / k;
+  }
+  return combinations;
+}
+
 std::vector<CombinationRow> CombineResistors(const std::vector<ResistorEntry>& entries, int size,
                                              double tolerance, const FourResistorOptions& options) {
   std::vector<CombinationRow> rows;

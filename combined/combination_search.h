@@ -21,6 +21,10 @@ struct CombinationRow {
 // conversion error.
 double ToleranceFraction(std::string_view text);
 
+// How many combinations with repetition of `size` of `count` items there are, as a
+// floating-point number so that it cannot wrap.
+long double CombinationCount(std::size_t count, int size);
+
 // Every combination with repetition of `size` (2, 3 or 4) of the entries, in every connection
 // of that size (for four, those the options enable), in the order of generation; rows whose
 // texts coincide are all given.

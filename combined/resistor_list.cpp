@@ -8,6 +8,7 @@
 #include "platform/float_checks.h"
 #include "platform/float_text.h"
 #include "platform/runtime_fault.h"
+#include "platform/utf8.h"
 
 namespace kw::combined {
 
@@ -18,6 +19,24 @@ constexpr const char* kEmptyListMessage = "リストが空です";
 constexpr long double kLargestValue = 1e15L;
 constexpr int kKeyWidth = 21;
 constexpr int kKeyDecimals = 5;
+// The longest line the half-width mapping's buffer holds, in code page 932 bytes.
+constexpr std::size_t kLongestMappedLine = 1023;
+
+// The offending line as the box quotes it: whole up to the length the half-width mapping
+// takes, and a longer one cut with "…" to that length, so that the box stays the size of a box.
+std::string QuotedLine(std::string_view line) {
+  if (Cp932Length(line) <= kLongestMappedLine) return std::string(line);
+  const std::string_view ellipsis = "…";
+  const std::size_t room = kLongestMappedLine - Cp932Length(ellipsis);
+  std::size_t end = 0, length = 0;
+  for (std::size_t pos = 0; pos < line.size();) {
+    NextCodePoint(line, pos);
+    length += Cp932Length(line.substr(end, pos - end));
+    if (length > room) break;
+    end = pos;
+  }
+  return std::string(line.substr(0, end)) + std::string(ellipsis);
+}
 
 // Lines of one input line: signs removed, half-width, split at the commas.
 std::vector<std::string> SplitLine(const std::string& line) {
@@ -102,13 +121,13 @@ ListResult ReadResistorList(const std::vector<std::string>& input) {
         result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       case Check::Bad:
-        result.failure =
-            ListFailure{ListError::BadValue, {kBadValueMessage + before, 120, 56}, before};
+        result.failure.emplace(ListError::BadValue,
+                               BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before);
         return result;
     }
   }
   if (result.lines.empty()) {
-    result.failure = ListFailure{ListError::EmptyList, {kEmptyListMessage, 120, 60}, {}};
+    result.failure.emplace(ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, "");
     return result;
   }
 

@@ -1,7 +1,5 @@
 #include "combined/result_table.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <new>
@@ -17,32 +15,11 @@
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
+#include "platform/machine_memory.h"
 
 namespace kw::combined {
 
 namespace {
-
-// Combinations with repetition of `size` of `count` items, as a floating-point number so that
-// it cannot wrap.
-long double CombinationCount(std::size_t count, int size) {
-  long double combinations = 1;
-  for (int k = 1; k <= size; ++k) {
-    combinations =
-        combinations * static_cast<long double>(count + static_cast<std::size_t>(k) - 1) / k;
-  }
-  return combinations;
-}
-
-// A table that would take more than half of the machine's memory is refused as the run-time
-// refuses memory it does not have, before the machine is driven into swapping or the process
-// is killed.
-void RequireMemory(long double bytes) {
-  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return;
-  if (bytes > static_cast<long double>(pages) * static_cast<long double>(pageSize) / 2) {
-    throw std::bad_alloc();
-  }
-}
 
 // Two decimals below 10, one below 100, none from there on.
 int RangeDecimals(double value) {
@@ -405,6 +382,12 @@ ResultCells ResultTable::Cells(std::size_t index) const {
     cells.mark.assign(1, '*');
   }
   return cells;
+}
+
+double ResultTable::Value(std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  return FastKindValue(*row.kind, row.values);
 }
 
 void AppendToleranceRanges(ResultTable& table, double tolerance) {

@@ -46,6 +46,9 @@ class ResultTable {
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;
 
+  // The row's value as the search computed it, before it was rounded for its field.
+  double Value(std::size_t row) const;
+
   // Appends to every row the range of its printed value under the tolerance, so that every
   // "(" stands in one column; the order stays.
   friend void AppendToleranceRanges(ResultTable& table, double tolerance);

@@ -1,11 +1,10 @@
 #include "platform/float_text.h"
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/c_decimal.h"
 #include "platform/decimal_digits.h"
 #include "platform/runtime_fault.h"
 #include "platform/text_pad.h"
@@ -46,12 +45,6 @@ std::string_view AcceptedNumber(std::string_view text) {
   return i == number.size() ? number : std::string_view{};
 }
 
-// Parsing must not follow the process locale, whose decimal separator may not be ".".
-locale_t CLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
-
 std::string ExponentText(const DecimalDigits& digits) {
   std::string text = digits.digits.substr(0, 1);
   const std::size_t last = digits.digits.find_last_not_of('0');
@@ -71,7 +64,7 @@ std::string WithoutTrailingZeros(std::string text) {
 long double StrToFloat(std::string_view text) {
   const std::string number(AcceptedNumber(text));
   if (number.empty()) RaiseNotAFloat(text);
-  const long double value = strtold_l(number.c_str(), nullptr, CLocale());
+  const long double value = ParseCDecimal(number);
   if (std::isinf(value)) RaiseNotAFloat(text);
   return value;
 }

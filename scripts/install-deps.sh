@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   clang-format
+  clang libclang-rt-dev
+  util-linux
 )
 
 missing=()

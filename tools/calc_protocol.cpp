@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <istream>
+#include <limits>
+#include <new>
+#include <ostream>
 
 #include "platform/runtime_fault.h"
 
@@ -9,14 +13,17 @@ namespace kw::calc {
 
 namespace {
 
+// Requests nest a few levels (probe points, chart columns); far deeper nesting is refused
+// while parsing, so that nothing deeper is ever copied or written back.
+constexpr int kMaxDepth = 64;
+
 template <typename Read>
 auto NumberField(const Json& request, const char* name, Read read) {
-  const Json& field = Field(request, name);
-  if (!field.is_string()) throw BadRequest(std::string("field '") + name + "' must be a string");
-  const std::string text = field.get<std::string>();
+  const std::string text = TextField(request, name);
   char* end = nullptr;
   const auto value = read(text.c_str(), &end);
-  if (text.empty() || *end != '\0') {
+  // A NUL inside the text ends strtod's reading early; what follows it is not part of a number.
+  if (text.empty() || end != text.c_str() + text.size()) {
     throw BadRequest(std::string("field '") + name + "' is not a number");
   }
   return value;
@@ -27,6 +34,39 @@ Json Answer(const Json& request) {
   answer["op"] = request.is_object() && request.contains("op") ? request["op"] : Json();
   if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
   return answer;
+}
+
+Json Failure(const char* outcome, const std::string& text) {
+  Json answer;
+  answer["op"] = nullptr;
+  answer[outcome] = text;
+  return answer;
+}
+
+// Parsed into sorted objects, whose inserts stay fast however many keys a line holds, then
+// carried over as they are into the ordered objects the answers are built from.
+Json Parse(std::string_view line) {
+  const auto depthLimit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                       event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth >= kMaxDepth) {
+      throw BadRequest("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    return true;
+  };
+  return Json(nlohmann::json::parse(line, depthLimit));
+}
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+std::string AnswerText(std::string_view line) {
+  try {
+    return HandleLine(line).dump(-1, ' ', false, Json::error_handler_t::replace);
+  } catch (const std::bad_alloc&) {
+    return Failure("fault", std::string(kOutOfMemoryMessage)).dump();
+  }
 }
 
 }  // namespace
@@ -42,12 +82,26 @@ std::string TextField(const Json& request, const char* name) {
   return field.get<std::string>();
 }
 
-int64_t IntField(const Json& request, const char* name) {
-  const Json& field = Field(request, name);
-  if (!field.is_number_integer()) {
-    throw BadRequest(std::string("field '") + name + "' must be an integer");
+int64_t IntValue(const Json& value, const std::string& what) {
+  if (!value.is_number_integer()) throw BadRequest(what + " must be an integer");
+  if (value.is_number_unsigned() &&
+      value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    throw BadRequest(what + " is beyond 64 bits");
   }
-  return field.get<int64_t>();
+  return value.get<int64_t>();
+}
+
+int64_t IntField(const Json& request, const char* name) {
+  return IntValue(Field(request, name), std::string("field '") + name + "'");
+}
+
+int IntInRange(const Json& request, const char* name, int low, int high) {
+  const int64_t value = IntField(request, name);
+  if (value < low || value > high) {
+    throw BadRequest(std::string("field '") + name + "' must be from " + std::to_string(low) +
+                     " to " + std::to_string(high));
+  }
+  return static_cast<int>(value);
 }
 
 bool BoolField(const Json& request, const char* name) {
@@ -95,6 +149,8 @@ const OpTable& AllOps() {
   return table;
 }
 
+// An operation that ends by an error no handler catches answers with the error's message, as
+// the window's generic box shows it; memory the system does not have is the run-time's error.
 Json HandleRequest(const Json& request) {
   Json answer = Answer(request);
   try {
@@ -106,9 +162,13 @@ Json HandleRequest(const Json& request) {
   } catch (const BadRequest& e) {
     answer["bad_request"] = e.what();
   } catch (const RuntimeFault& e) {
-    answer["fault"] = e.what();
+    answer["fault"] = e.Message();
   } catch (const Json::exception& e) {
     answer["bad_request"] = e.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = std::string(kOutOfMemoryMessage);
+  } catch (const std::exception& e) {
+    answer["fault"] = e.what();
   }
   return answer;
 }
@@ -116,14 +176,23 @@ Json HandleRequest(const Json& request) {
 Json HandleLine(std::string_view line) {
   Json request;
   try {
-    request = Json::parse(line);
-  } catch (const Json::parse_error& e) {
-    Json answer;
-    answer["op"] = nullptr;
-    answer["bad_request"] = std::string("not JSON: ") + e.what();
-    return answer;
+    request = Parse(line);
+  } catch (const BadRequest& e) {
+    return Failure("bad_request", e.what());
+  } catch (const Json::exception& e) {
+    // Also a number beyond a double's range, which the parser refuses as out of range.
+    return Failure("bad_request", std::string("not JSON: ") + e.what());
+  } catch (const std::bad_alloc&) {
+    return Failure("fault", std::string(kOutOfMemoryMessage));
   }
   return HandleRequest(request);
+}
+
+void ServeRequests(std::istream& in, std::ostream& out) {
+  for (std::string line; std::getline(in, line);) {
+    if (IsBlank(line)) continue;
+    out << AnswerText(line) << '\n' << std::flush;
+  }
 }
 
 }  // namespace kw::calc

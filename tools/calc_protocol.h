@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -26,7 +27,11 @@ using OpTable = std::map<std::string, OpHandler, std::less<>>;
 
 const Json& Field(const Json& request, const char* name);
 std::string TextField(const Json& request, const char* name);
+// A JSON integer that fits 64 signed bits; one beyond them is a bad request, never wrapped.
+int64_t IntValue(const Json& value, const std::string& what);
 int64_t IntField(const Json& request, const char* name);
+// An integer field from `low` to `high`.
+int IntInRange(const Json& request, const char* name, int low, int high);
 bool BoolField(const Json& request, const char* name);
 bool BoolField(const Json& request, const char* name, bool fallback);
 // Floating-point fields travel as texts: any C literal, read with strtod / strtold.
@@ -51,5 +56,9 @@ const OpTable& AllOps();
 // One request line to one answer: never throws.
 Json HandleRequest(const Json& request);
 Json HandleLine(std::string_view line);
+
+// The driver's loop: every non-empty line of `in` gets one answer line on `out`, flushed,
+// whatever the line holds.
+void ServeRequests(std::istream& in, std::ostream& out);
 
 }  // namespace kw::calc

@@ -1,7 +1,6 @@
 // kiriwame-calc: one JSON request per input line, one JSON answer per output line.
 #include <QGuiApplication>
 #include <iostream>
-#include <string>
 
 #include "tools/calc_protocol.h"
 
@@ -10,13 +9,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   std::ios::sync_with_stdio(false);
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::cout << kw::calc::HandleLine(line).dump(-1, ' ', false,
-                                                 nlohmann::json::error_handler_t::replace)
-              << '\n'
-              << std::flush;
-  }
+  kw::calc::ServeRequests(std::cin, std::cout);
   return 0;
 }

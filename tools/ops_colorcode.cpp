@@ -43,15 +43,6 @@ Json ColumnsJson(const BandCode& code) {
   return columns;
 }
 
-int IntInRange(const Json& request, const char* name, int low, int high) {
-  const int64_t value = IntField(request, name);
-  if (value < low || value > high) {
-    throw BadRequest(std::string("field '") + name + "' must be from " + std::to_string(low) +
-                     " to " + std::to_string(high));
-  }
-  return static_cast<int>(value);
-}
-
 // The chart's columns with the labels the decoding gives for them; a decoding that fails
 // keeps the columns, which were written before it.
 Json DecodedAnswer(const BandCode& code) {
@@ -62,7 +53,7 @@ Json DecodedAnswer(const BandCode& code) {
     answer["Label37"] = labels.tolerance;
     answer["Label40"] = labels.range;
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   }
   return answer;
 }

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "combined/combination_search.h"
+#include "combined/e_series.h"
+#include "combined/nearest_rows.h"
+#include "combined/one_value.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "platform/machine_memory.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
 
@@ -22,8 +26,8 @@ using combined::ResistorEntry;
 using combined::ResultTable;
 
 constexpr int kSizes[] = {2, 3, 4};
-// What the generic error box says of memory the system does not have.
-constexpr const char* kOutOfMemoryMessage = "メモリが不足しています";
+// A listed row is held three times over: as a row, as a JSON object and as answer text.
+constexpr long double kBytesPerListedRow = 640;
 
 std::vector<std::string> LinesField(const Json& request) {
   const Json& field = Field(request, "lines");
@@ -188,9 +192,9 @@ Json TableCounts(const combined::ListResult& list, const std::string& toleranceT
       counts[std::to_string(size)] = shown.back().Size();
     }
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = kOutOfMemoryMessage;
+    answer["fault"] = std::string(kOutOfMemoryMessage);
   }
   answer["counts"] = counts;
   return answer;
@@ -226,9 +230,9 @@ Json CombinedTables(const Json& request) {
       if (cells) grids[name] = TableCells(table);
     }
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = kOutOfMemoryMessage;
+    answer["fault"] = std::string(kOutOfMemoryMessage);
   }
   if (summary) {
     answer["counts"] = counts;
@@ -240,6 +244,45 @@ Json CombinedTables(const Json& request) {
   return answer;
 }
 
+// The rows nearest the target, one for each size that has rows.
+Json NearestRows(const Json& request) {
+  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(list);
+  const combined::OneValue target = combined::ReadOneValue(TextField(request, "target"));
+  if (target.problem != combined::ValueProblem::None) {
+    return Json{{"error", "target"}, {"message", combined::OneValueMessage("目標値", target)}};
+  }
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+  Json answer, rows = Json::object();
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
+      const auto nearest = combined::FindNearestRow(table, target.value);
+      if (!nearest) continue;
+      rows[std::to_string(size)] = {{"index", nearest->index},
+                                    {"text", table.RowText(nearest->index)},
+                                    {"deviation", nearest->deviation}};
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.Message();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = std::string(kOutOfMemoryMessage);
+  }
+  answer["rows"] = rows;
+  return answer;
+}
+
+Json SeriesValues(const Json& request) {
+  const combined::SeriesResult series = combined::SeriesValues(
+      TextField(request, "series"), TextField(request, "from"), TextField(request, "to"));
+  if (series.failure) {
+    return Json{{"error", series.failure->field}, {"message", series.failure->message}};
+  }
+  return Json{{"lines", series.lines}};
+}
+
 }  // namespace
 
 void RegisterCombinedOps(OpTable& table) {
@@ -247,12 +290,15 @@ void RegisterCombinedOps(OpTable& table) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
   table["CombineResistors"] = [](const Json& r) {
-    const int64_t size = IntField(r, "size");
-    if (size < 2 || size > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int64_t sizeField = IntField(r, "size");
+    if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int size = static_cast<int>(sizeField);
     const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
+    const std::vector<ResistorEntry> entries = EntriesField(r);
+    RequireMemory(combined::CombinationCount(entries.size(), size) *
+                  static_cast<long double>(combined::KindsOf(size).size()) * kBytesPerListedRow);
     Json rows = Json::array();
-    for (const auto& row : combined::CombineResistors(EntriesField(r), static_cast<int>(size),
-                                                      tolerance, OptionsField(r))) {
+    for (const auto& row : combined::CombineResistors(entries, size, tolerance, OptionsField(r))) {
       rows.push_back({{"value", DoubleText(row.value)},
                       {"connection", row.connection},
                       {"marked", row.marked}});
@@ -260,6 +306,8 @@ void RegisterCombinedOps(OpTable& table) {
     return Json{{"rows", rows}};
   };
   table["CombinedTables"] = CombinedTables;
+  table["NearestRows"] = NearestRows;
+  table["SeriesValues"] = SeriesValues;
 }
 
 }  // namespace kw::calc

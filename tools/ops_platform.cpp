@@ -7,6 +7,16 @@
 
 namespace kw::calc {
 
+namespace {
+
+// A double's fixed-point text is at most 309 digits, a sign, a point and 18 decimals (the
+// conversion writes no more decimals than its 18-digit expansion has), so a wider field
+// pads only spaces: widths beyond these bounds are refused instead of being written out.
+constexpr int kMaxFormatWidth = 1024;
+constexpr int kMaxFormatDecimals = 18;
+
+}  // namespace
+
 void RegisterPlatformOps(OpTable& table) {
   table["StrToFloat"] = [](const Json& r) {
     return Json{{"value", DoubleText(StoreDouble(StrToFloat(TextField(r, "text"))))}};
@@ -21,9 +31,9 @@ void RegisterPlatformOps(OpTable& table) {
     return Json{{"text", FloatToStr(value)}};
   };
   table["FormatFloat"] = [](const Json& r) {
-    return Json{
-        {"text", FormatFloat(static_cast<int>(IntField(r, "width")),
-                             static_cast<int>(IntField(r, "decimals")), DoubleField(r, "value"))}};
+    const int width = IntInRange(r, "width", 0, kMaxFormatWidth);
+    const int decimals = IntInRange(r, "decimals", 0, kMaxFormatDecimals);
+    return Json{{"text", FormatFloat(width, decimals, DoubleField(r, "value"))}};
   };
   table["CompareText"] = [](const Json& r) {
     const int order = CompareText(TextField(r, "a"), TextField(r, "b"));

@@ -38,7 +38,7 @@ Picture* PlacePicture(QWidget* parent, const char* name, int left, int top, int 
 
 }  // namespace
 
-ColorCodePage::ColorCodePage(QWidget* parent) : QWidget(parent) {
+ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
   BuildChart();
   BuildResultLabels();
   BuildEncoderGroup();
@@ -64,9 +64,6 @@ void ColorCodePage::BuildChart() {
   StringGrid1->setFont(DesignFont(kProportionalGothic, 15));
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setTabKeyNavigation(false);  // Tab goes on to the encoder
-  // The chart never scrolls: row 0 must stay painted, as it draws the picture's bands.
-  StringGrid1->setAutoScroll(false);
   for (int col = 0; col < kChartCols; ++col) StringGrid1->SetColWidth(col, kDefaultColWidth);
   StringGrid1->SetDrawCell(
       [this](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
@@ -114,6 +111,17 @@ void ColorCodePage::BuildEncoderGroup() {
   CheckBox6 = Place<QCheckBox>(GroupBox3, "CheckBox6", 24, 84, 97, 17, Text("５本表示にする"));
 }
 
+void ColorCodePage::OnFormCreate() {
+  BuildCodeTable();
+  FillBandChart();
+  DrawResistorBody();
+  EmptyLabel40();
+}
+
+void ColorCodePage::OnFormDestroy() {
+  codeTable_ = CodeTable({});
+}
+
 void ColorCodePage::BuildCodeTable() {
   codeTable_ = colorcode::BuildCodeTable();
 }
@@ -134,10 +142,6 @@ void ColorCodePage::DrawResistorBody() {
 
 void ColorCodePage::EmptyLabel40() {
   SetCaption(Label40, "");
-}
-
-void ColorCodePage::FreeCodeTable() {
-  codeTable_ = CodeTable({});
 }
 
 // Colour names in their own colours, everything else black on white; painting row 0 also

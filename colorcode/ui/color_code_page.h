@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "colorcode/band_chart.h"
 #include "colorcode/code_table.h"
+#include "platform/qt/page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,20 +23,19 @@ namespace kw::colorcode {
 
 // The page "カラーコード": the band chart, whose rows 0 and 1 hold the current code, the
 // decoded value, tolerance and range, the resistor picture, and the encoder group.
-class ColorCodePage : public QWidget {
+class ColorCodePage : public Page {
   Q_OBJECT
 
  public:
   explicit ColorCodePage(QWidget* parent);
 
-  // Window creation, in this order.
-  void BuildCodeTable();
-  void FillBandChart();
-  void DrawResistorBody();
-  void EmptyLabel40();
-  // Window destruction.
-  void FreeCodeTable();
+  // Window creation: builds the CodeTable, fills the band chart, draws the resistor body and
+  // empties Label40, in this order.
+  void OnFormCreate() override;
+  // Window destruction: frees the CodeTable.
+  void OnFormDestroy() override;
 
+ private:
   Picture* Shape11;
   QLabel* Label38;
   StringGrid* StringGrid1;
@@ -54,10 +52,14 @@ class ColorCodePage : public QWidget {
   QPushButton* Button7;
   QCheckBox* CheckBox6;
 
- private:
   void BuildChart();
   void BuildResultLabels();
   void BuildEncoderGroup();
+
+  void BuildCodeTable();
+  void FillBandChart();
+  void DrawResistorBody();
+  void EmptyLabel40();
 
   void StringGrid1DrawCell(CellCanvas& canvas, int col, int row, const QRect& rect);
   void StringGrid1Click();

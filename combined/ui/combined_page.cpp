@@ -3,7 +3,6 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
-#include "combined/ui/four_resistor_page.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -83,8 +82,8 @@ std::shared_ptr<const ResultTable> Table(const std::vector<ResistorEntry>& entri
 
 }  // namespace
 
-CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
-    : QWidget(parent),
+CombinedPage::CombinedPage(QWidget* parent)
+    : Page(parent),
       examples(this),
       Label7(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
       Label1(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
@@ -101,8 +100,7 @@ CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
       ComboBox1(PlaceToleranceList(this)),
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(PlaceBusyPanel(this)),
-      TabSheet4(fourResistorPage) {
+      Panel1(PlaceBusyPanel(this)) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -117,8 +115,7 @@ CombinedPage::CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage)
   connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
 }
 
-void CombinedPage::SetupResultGrids() {
-  TabSheet4->SetupResultGrid();
+void CombinedPage::OnFormCreate() {
   sizes3_ = SetupResultGrid(StringGrid3, Label3, "３");
   sizes4_ = SetupResultGrid(StringGrid4, Label21, "２");
   sizesRemembered_ = true;
@@ -138,7 +135,7 @@ void CombinedPage::Button1Click() {
   ProcessMessages();
   FillResultGrid(Table(list.entries, 3, tolerance, {}), StringGrid3, Label3);
   ProcessMessages();
-  TabSheet4->ShowTable(Table(list.entries, 4, tolerance, Options()));
+  emit fourResistorTableReady(Table(list.entries, 4, tolerance, Options()));
 }
 
 void CombinedPage::Button2Click() {

@@ -5,30 +5,37 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QWidget>
+#include <memory>
 
 #include "combined/combination_forms.h"
+#include "combined/result_table.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
 #include "combined/ui/result_grid.h"
+#include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
 
-class FourResistorPage;
-
 // The page "合成抵抗": the resistor list, the calculation's controls, the two- and
-// three-resistor tables and the example circuits. Its calculation fills the four-resistor
-// table of the page "合成抵抗(2)" too.
-class CombinedPage : public QWidget {
+// three-resistor tables and the example circuits. Its calculation also builds the
+// four-resistor table, which it hands over by fourResistorTableReady.
+class CombinedPage : public Page {
   Q_OBJECT
 
  public:
-  CombinedPage(QWidget* parent, FourResistorPage* fourResistorPage);
+  explicit CombinedPage(QWidget* parent);
 
-  // Window creation: headings, widths and counts of the three result grids.
-  void SetupResultGrids();
+  // Window creation: headings, widths and counts of the two- and three-resistor grids.
+  void OnFormCreate() override;
 
+ signals:
+  void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
   CircuitExamples examples;
   QLabel* Label7;
   QLabel* Label1;
@@ -47,17 +54,12 @@ class CombinedPage : public QWidget {
   StringGrid* StringGrid4;
   QLabel* Panel1;
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
   void Button1Click();
   void Button2Click();
   void TabSheet1Resize();
   FourResistorOptions Options() const;
   int OuterHeight() const;
 
-  FourResistorPage* TabSheet4;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;

@@ -9,14 +9,14 @@ constexpr QSize kDesignedPage{665, 414};
 }
 
 FourResistorPage::FourResistorPage(QWidget* parent)
-    : QWidget(parent),
+    : Page(parent),
       Label2(new CountLabel(this, "Label2", {616, 404, 30, 11}, kDesignedPage, true)),
       StringGrid2(PlaceResultGrid(this, "StringGrid2", {16, 16, 633, 385})) {
   setFont(DesignFont(kProportionalGothic, 12));
   KeepAnchors(StringGrid2, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom, kDesignedPage);
 }
 
-void FourResistorPage::SetupResultGrid() {
+void FourResistorPage::OnFormCreate() {
   sizes_ = combined::SetupResultGrid(StringGrid2, Label2, "４");
   sizesRemembered_ = true;
 }

@@ -1,33 +1,33 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "combined/result_table.h"
 #include "combined/ui/count_label.h"
 #include "combined/ui/result_grid.h"
+#include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
 
 // The page "合成抵抗(2)": the four-resistor table and its count.
-class FourResistorPage : public QWidget {
+class FourResistorPage : public Page {
   Q_OBJECT
 
  public:
   explicit FourResistorPage(QWidget* parent);
 
   // Window creation: headings, widths and count of the grid, remembering its sizes.
-  void SetupResultGrid();
+  void OnFormCreate() override;
   void ShowTable(std::shared_ptr<const ResultTable> table);
-
-  CountLabel* Label2;
-  StringGrid* StringGrid2;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  CountLabel* Label2;
+  StringGrid* StringGrid2;
+
   void TabSheet4Resize();
 
   ResultGridSizes sizes_;

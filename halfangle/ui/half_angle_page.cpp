@@ -43,7 +43,7 @@ void MakeResult(QLineEdit* edit) {
 
 }  // namespace
 
-HalfAnglePage::HalfAnglePage(QWidget* parent) : QWidget(parent) {
+HalfAnglePage::HalfAnglePage(QWidget* parent) : Page(parent) {
   BuildControls();
   ConnectHandlers();
 }
@@ -99,7 +99,7 @@ void HalfAnglePage::ConnectHandlers() {
   connect(Image1, &Picture::clicked, this, [this] { RunHandler([this] { Image1Click(); }); });
 }
 
-void HalfAnglePage::DrawBeamDiagram() {
+void HalfAnglePage::OnFormCreate() {
   halfangle::DrawBeamDiagram(Image1->canvas(), image1Tag_, window()->frameGeometry().size());
   Image1->Changed();
 }

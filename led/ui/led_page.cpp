@@ -10,7 +10,6 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
-#include "platform/runtime_fault.h"
 
 namespace kw::led {
 
@@ -37,7 +36,7 @@ std::string TextOf(const QLineEdit* edit) {
 
 }  // namespace
 
-LedPage::LedPage(QWidget* parent) : QWidget(parent) {
+LedPage::LedPage(QWidget* parent) : Page(parent) {
   BuildControls();
   SetTabOrder();
   ConnectHandlers();
@@ -152,29 +151,31 @@ CircuitTexts LedPage::GatherCircuit() const {
   return texts;
 }
 
-void LedPage::Button3Click() {
-  const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
-  const auto outcome = BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()});
+// An error shows its box and changes nothing; otherwise Edit6 shows the remaining voltage,
+// then the result is shown or the fault goes to the generic error box.
+template <typename Result, typename ShowResult>
+void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult) {
   if (const auto* error = std::get_if<LedError>(&outcome)) {
     ShowErrorBoxAt(this, error->box);
-    return;
+  } else if (const auto* fault = std::get_if<LedFault>(&outcome)) {
+    Edit6->setText(Text(fault->remainingVoltage));
+    ShowGenericErrorBox(fault->message);
+  } else {
+    const Result& result = std::get<Result>(outcome);
+    Edit6->setText(Text(result.remainingVoltage));
+    showResult(result);
   }
-  const auto& table = std::get<LedTable>(outcome);
-  Edit6->setText(Text(table.remainingVoltage));
-  if (table.fault) throw RuntimeFault(*table.fault);
-  SetMemoLines(Memo4, table.lines);
+}
+
+void LedPage::Button3Click() {
+  const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
+  ShowOutcome(BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
+              [this](const LedTable& table) { SetMemoLines(Memo4, table.lines); });
 }
 
 void LedPage::Button5Click() {
-  const auto outcome = CurrentFromResistance({GatherCircuit(), TextOf(Edit13)});
-  if (const auto* error = std::get_if<LedError>(&outcome)) {
-    ShowErrorBoxAt(this, error->box);
-    return;
-  }
-  const auto& result = std::get<CurrentResult>(outcome);
-  Edit6->setText(Text(result.remainingVoltage));
-  if (result.fault) throw RuntimeFault(*result.fault);
-  Edit14->setText(Text(result.current));
+  ShowOutcome(CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
+              [this](const CurrentResult& result) { Edit14->setText(Text(result.current)); });
 }
 
 void LedPage::Button4Click() {

@@ -12,9 +12,9 @@ void RunHandler(const std::function<void()>& body) {
   try {
     body();
   } catch (const RuntimeFault& fault) {
-    ShowGenericErrorBox(fault.what());
+    ShowGenericErrorBox(fault.Message());
   } catch (const std::bad_alloc&) {
-    ShowGenericErrorBox("メモリが不足しています");
+    ShowGenericErrorBox(std::string(kOutOfMemoryMessage));
   } catch (const std::exception& error) {
     ShowGenericErrorBox(error.what());
   }

@@ -40,7 +40,7 @@ void ShowErrorBoxAt(const QWidget* anyWidgetOfWindow, const BoxError& error) {
   const QPoint origin = window ? window->frameGeometry().topLeft() : QPoint();
   // The designed texts break lines with CR LF; a lone CR would show as nothing here.
   std::string text = error.message;
-  for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.erase(at, 1);
+  std::erase(text, '\r');
   Show({"エラー", text, origin + QPoint(error.x, error.y), true}, window);
 }
 

@@ -48,20 +48,27 @@ class ColorCodePageTest : public QObject {
   ColorCodePage* page_ = nullptr;
   std::vector<kw::ShownBox> boxes_;
 
-  kw::StringGrid* Grid() const { return page_->StringGrid1; }
+  template <typename T>
+  T* Find(const char* name) const {
+    return kw::test::Control<T>(*page_, name);
+  }
+
+  kw::StringGrid* Grid() const { return Find<kw::StringGrid>("StringGrid1"); }
   std::string Cell(int col, int row) const { return Grid()->Cell(col, row); }
-  kw::TColor Band(int col) const { return page_->Image2->canvas().Pixel(BandX(col), kBandY); }
+  kw::TColor Band(int col) const {
+    return Find<kw::Picture>("Image2")->canvas().Pixel(BandX(col), kBandY);
+  }
 
   void Click(int col, int row) {
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Grid()->CellRect(col, row).center());
   }
 
   void Encode(const char* text, int unit, const char* tolerance, bool fiveBand) {
-    page_->Edit20->setText(Q(text));
-    page_->ComboBox2->setCurrentIndex(unit);
-    page_->ComboBox3->setCurrentText(Q(tolerance));
-    page_->CheckBox6->setChecked(fiveBand);
-    QTest::mouseClick(page_->Button7, Qt::LeftButton);
+    Find<QLineEdit>("Edit20")->setText(Q(text));
+    Find<QComboBox>("ComboBox2")->setCurrentIndex(unit);
+    Find<QComboBox>("ComboBox3")->setCurrentText(Q(tolerance));
+    Find<QCheckBox>("CheckBox6")->setChecked(fiveBand);
+    QTest::mouseClick(Find<QPushButton>("Button7"), Qt::LeftButton);
   }
 
   QString Label(QLabel* label) const { return label->text(); }
@@ -73,17 +80,14 @@ class ColorCodePageTest : public QObject {
     window_->resize(688, 453);
     page_ = new ColorCodePage(window_.get());
     page_->setGeometry(0, 0, 665, 414);
-    page_->BuildCodeTable();
-    page_->FillBandChart();
-    page_->DrawResistorBody();
-    page_->EmptyLabel40();
+    page_->OnFormCreate();
     kw::test::RecordBoxesInto(boxes_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
-    page_->FreeCodeTable();
+    page_->OnFormDestroy();
     window_.reset();
     kw::SetBoxRecorder(nullptr);
   }
@@ -102,27 +106,31 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(1, 3), std::string("黒"));
     QCOMPARE(Cell(4, 15), std::string("無"));
     QCOMPARE(Cell(3, 14), std::string("銀"));
-    QCOMPARE(Label(page_->Label36), Q("抵抗値："));
-    QCOMPARE(Label(page_->Label37), Q("許容差："));
-    QCOMPARE(Label(page_->Label40), QString());
-    QCOMPARE(page_->Label36->pos(), QPoint(424, 144));
-    QCOMPARE(page_->Label36->font().pixelSize(), 15);
-    QCOMPARE(page_->Image2->geometry(), QRect(408, 56, 160, 40));
-    QCOMPARE(page_->Edit20->font().pixelSize(), 13);
-    QCOMPARE(page_->Edit20->toolTip(), Q("抵抗値"));
-    QCOMPARE(page_->Shape11->toolTip(), Q("５本線用です"));
-    QCOMPARE(page_->Label38->toolTip(), Q("５本線用です"));
+    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値："));
+    QCOMPARE(Label(Find<QLabel>("Label37")), Q("許容差："));
+    QCOMPARE(Label(Find<QLabel>("Label40")), QString());
+    QCOMPARE(Find<QLabel>("Label36")->pos(), QPoint(424, 144));
+    QCOMPARE(Find<QLabel>("Label36")->font().pixelSize(), 15);
+    QCOMPARE(Find<kw::Picture>("Image2")->geometry(), QRect(408, 56, 160, 40));
+    QCOMPARE(Find<QLineEdit>("Edit20")->font().pixelSize(), 13);
+    QCOMPARE(Find<QLineEdit>("Edit20")->toolTip(), Q("抵抗値"));
+    QCOMPARE(Find<kw::Picture>("Shape11")->toolTip(), Q("５本線用です"));
+    QCOMPARE(Find<QLabel>("Label38")->toolTip(), Q("５本線用です"));
     QCOMPARE(Grid()->toolTip(), QString());
-    QCOMPARE(page_->ComboBox2->currentText(), Q("Ω"));
-    QCOMPARE(page_->ComboBox3->currentText(), Q("5"));
-    QCOMPARE(page_->ComboBox3->count(), 9);
-    QVERIFY(!page_->CheckBox6->isChecked());
+    QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), Q("Ω"));
+    QCOMPARE(Find<QComboBox>("ComboBox3")->currentText(), Q("5"));
+    QCOMPARE(Find<QComboBox>("ComboBox3")->count(), 9);
+    QVERIFY(!Find<QCheckBox>("CheckBox6")->isChecked());
     // The chart first, then the encoder's controls in their designed order; Tab leaves the
     // chart rather than moving between its cells.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    const std::vector<QWidget*> order = {Grid(),           page_->Edit20,  page_->ComboBox2,
-                                         page_->ComboBox3, page_->Button7, page_->CheckBox6};
+    const std::vector<QWidget*> order = {Grid(),
+                                         Find<QLineEdit>("Edit20"),
+                                         Find<QComboBox>("ComboBox2"),
+                                         Find<QComboBox>("ComboBox3"),
+                                         Find<QPushButton>("Button7"),
+                                         Find<QCheckBox>("CheckBox6")};
     Grid()->setFocus();
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
       QCOMPARE(QApplication::focusWidget(), order[i]);
@@ -131,14 +139,14 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), order.back());
     // The picture: leads and body, no bands.
     for (int col = 0; col < 5; ++col) QCOMPARE(Band(col), kBodyColor);
-    QCOMPARE(page_->Image2->canvas().Pixel(10, kBandY), kw::clBlack);
-    QCOMPARE(page_->Image2->canvas().Pixel(0, 0), kw::clBtnFace);
+    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(10, kBandY), kw::clBlack);
+    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(0, 0), kw::clBtnFace);
   }
 
   void clickingBandsDecodesAndDrawsThem() {
-    page_->Edit20->setText(Q("123"));
+    Find<QLineEdit>("Edit20")->setText(Q("123"));
     Click(1, 7);
-    QCOMPARE(page_->Edit20->text(), QString());
+    QCOMPARE(Find<QLineEdit>("Edit20")->text(), QString());
     Click(2, 10);
     Click(3, 5);
     Click(4, 13);
@@ -146,20 +154,20 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(1, 1), std::string("4"));
     QCOMPARE(Cell(3, 1), std::string("00[Ω]"));
     QCOMPARE(Cell(4, 1), std::string("±5[%]"));
-    QCOMPARE(Label(page_->Label36), Q("抵抗値：4.7[kΩ]"));
-    QCOMPARE(Label(page_->Label37), Q("許容差：±5[%]"));
-    QCOMPARE(Label(page_->Label40), Q("（4.465～4.935）"));
+    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(Label(Find<QLabel>("Label37")), Q("許容差：±5[%]"));
+    QCOMPARE(Label(Find<QLabel>("Label40")), Q("（4.465～4.935）"));
     QTRY_COMPARE(Band(4), kGold);
     QCOMPARE(Band(0), kBodyColor);
     QCOMPARE(Band(1), kYellow);
     QCOMPARE(Band(2), kViolet);
     QCOMPARE(Band(3), kRed);
-    QCOMPARE(page_->Image2->canvas().Pixel(102, kBandY), kGoldEdge);
-    QCOMPARE(page_->Image2->canvas().Pixel(110, kBandY), kGoldEdge);
+    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(102, kBandY), kGoldEdge);
+    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(110, kBandY), kGoldEdge);
     // The same cell again decodes again and empties the value entry.
-    page_->Edit20->setText(Q("4.7"));
+    Find<QLineEdit>("Edit20")->setText(Q("4.7"));
     Click(4, 13);
-    QCOMPARE(page_->Edit20->text(), QString());
+    QCOMPARE(Find<QLineEdit>("Edit20")->text(), QString());
   }
 
   // Colour names in their own colours, other texts black on white; the current cell too.
@@ -194,12 +202,35 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Grid()->TopRow(), 0);
   }
 
+  // The current cell carries the platform's focus frame (every other pixel of its outline
+  // inverted) while the chart has the focus; after a click and Down it is the cell below.
+  void currentCellShowsTheFocusFrame() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Click(1, 5);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QCOMPARE(Cell(1, 0), std::string("橙"));
+    const QImage chart = Grid()->viewport()->grab().toImage();
+    auto framed = [&](int col, int row) {
+      const QRect cell = Grid()->CellRect(col, row);
+      return chart.pixel(cell.topLeft()) != chart.pixel(cell.topLeft() + QPoint(1, 1)) &&
+             chart.pixel(cell.bottomRight()) != chart.pixel(cell.bottomRight() - QPoint(1, 1));
+    };
+    QVERIFY(framed(1, 6));
+    QVERIFY(!framed(1, 5));
+    QVERIFY(!framed(2, 6));
+    Find<QLineEdit>("Edit20")->setFocus();
+    const QImage unfocused = Grid()->viewport()->grab().toImage();
+    const QRect cell = Grid()->CellRect(1, 6);
+    QCOMPARE(unfocused.pixel(cell.topLeft()), unfocused.pixel(cell.topLeft() + QPoint(1, 1)));
+  }
+
   void rowsAboveThePaletteChangeNothing() {
     Click(1, 7);
-    page_->Edit20->setText(Q("4.7"));
+    Find<QLineEdit>("Edit20")->setText(Q("4.7"));
     for (int row = 0; row < 3; ++row) Click(1, row);
     QCOMPARE(Grid()->Row(), 2);
-    QCOMPARE(page_->Edit20->text(), Q("4.7"));
+    QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q("4.7"));
     QCOMPARE(Cell(1, 0), std::string("黄"));
   }
 
@@ -228,14 +259,14 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(0, 0), std::string("黄"));
     QCOMPARE(Cell(2, 0), std::string("黒"));
     QCOMPARE(Cell(3, 1), std::string("0[Ω]"));
-    QCOMPARE(Label(page_->Label36), Q("抵抗値：4.7[kΩ]"));
-    QCOMPARE(page_->Edit20->text(), Q("4.7"));
+    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q("4.7"));
     QTRY_COMPARE(Band(0), kYellow);
     // A four-band code after a five-band one clears position 0.
     Encode("4.7", 2, "20", false);
     QCOMPARE(Cell(0, 0), std::string());
     QCOMPARE(Cell(4, 0), std::string("無"));
-    QCOMPARE(Label(page_->Label40), Q("（3.76～5.64）"));
+    QCOMPARE(Label(Find<QLabel>("Label40")), Q("（3.76～5.64）"));
     QTRY_COMPARE(Band(0), kBodyColor);
     QTRY_COMPARE(Band(4), kBodyColor);
     QCOMPARE(Band(3), kRed);
@@ -246,7 +277,7 @@ class ColorCodePageTest : public QObject {
     Encode("100", 4, "5", false);
     QCOMPARE(Cell(0, 0), std::string("茶"));
     QCOMPARE(Cell(3, 0), std::string("白"));
-    QCOMPARE(Label(page_->Label36), Q("抵抗値：100[GΩ]"));
+    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：100[GΩ]"));
     QTRY_COMPARE(Band(3), kw::clWhite);
   }
 
@@ -275,8 +306,8 @@ class ColorCodePageTest : public QObject {
       QCOMPARE(kw::test::BoxOffset(boxes_[0], *window_), refusal.offset);
       QCOMPARE(Cell(1, 0), std::string("黄"));
       QCOMPARE(Cell(2, 0), std::string());
-      QCOMPARE(Label(page_->Label36), Q("抵抗値："));
-      QCOMPARE(page_->Edit20->text(), Q(refusal.text));
+      QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値："));
+      QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q(refusal.text));
     }
   }
 };

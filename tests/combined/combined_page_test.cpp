@@ -2,11 +2,13 @@
 // grids, the counts, the boxes and the painted cells.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,9 +29,7 @@ class CombinedPageTest : public QObject {
 
   template <typename T>
   T* Control(const char* name) {
-    T* control = form_->findChild<T*>(QString::fromLatin1(name));
-    if (!control) qFatal("no control %s", name);
-    return control;
+    return kw::test::Control<T>(*form_, name);
   }
 
   // Types the lines, pressing Return between them; full-width text arrives as an input method
@@ -124,7 +124,7 @@ class CombinedPageTest : public QObject {
   // The example circuits: a resistor's body covers the wire under it, the loop's edge shows
   // beside the resistor on it.
   void exampleCircuitsAreDrawnByTheirShapes() {
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const QImage image = page->grab().toImage();
     const QColor black(Qt::black), face(0xF0, 0xF0, 0xF0);
     QCOMPARE(image.pixelColor(85, 300), black);   // the wire of "A S (B P C)"
@@ -150,7 +150,7 @@ class CombinedPageTest : public QObject {
              (QStringList{"3000   ", "1000 S 1000 S 1000   (2850-3150)", ""}));
     QCOMPARE(CountText("Label2"), "61");
     // Counts are right-aligned and as wide as their text, their right edges where designed.
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const QRect twoCount = Control<QLabel>("Label21")->geometry();
     QCOMPARE(twoCount.left() + twoCount.width(), page->width() - (665 - 652));
     const QRect threeCount = Control<QLabel>("Label3")->geometry();
@@ -161,6 +161,59 @@ class CombinedPageTest : public QObject {
     QVERIFY(boxes_.empty());
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+  }
+
+  // Ctrl+C puts the selected rows on the clipboard, value and connection separated by a tab,
+  // without the hidden marker; the mark's place stays a space.
+  void copiesTheSelectedRows() {
+    TypeList("10,1000");
+    Calculate();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* grid = Control<StringGrid>("StringGrid4");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, 1).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid->CellRect(0, 2).center());
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("5.00\t10 P 10     (4.75-5.25)\n9.90\t10 P 1000   (9.40-10.4)\n"));
+    // Keys extend the selection as well.
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 3);
+    QVERIFY(
+        QApplication::clipboard()->text().endsWith(QStringLiteral("\t10 S 10     (19.0-21.0)\n")));
+  }
+
+  // A selection of tens of thousands of rows is copied while events go on being handled, and
+  // every row arrives in order.
+  void copiesManyRowsWithoutFreezing() {
+    TypeList("1k,1.2k,1.5k,1.8k,2.2k,2.7k,3.3k,3.9k,4.7k,5.6k,6.8k,8.2k");
+    Calculate();
+    Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* grid = Control<StringGrid>("StringGrid2");
+    QCOMPARE(grid->RowCount(), 35517);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(grid->Row(), 35516);
+    bool eventHandled = false, copiedBefore = false;
+    QSignalSpy copied(grid, &StringGrid::copied);
+    QTimer::singleShot(0, grid, [&] {
+      eventHandled = true;
+      copiedBefore = copied.count() > 0;
+    });
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(copied.wait(20000));
+    QVERIFY(eventHandled);
+    QVERIFY(!copiedBefore);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 35517);  // and an empty piece after the last line break
+    QCOMPARE(lines.front(), QString::fromStdString(grid->Cell(0, 1) + "\t" + grid->Cell(1, 1)));
+    QCOMPARE(lines[35515],
+             QString::fromStdString(grid->Cell(0, 35516) + "\t" + grid->Cell(1, 35516)));
+    QVERIFY(!lines[35515].contains(QLatin1Char('*')));
   }
 
   void paintsMarkedValuesRed() {
@@ -271,7 +324,7 @@ class CombinedPageTest : public QObject {
 
     form_->resize(form_->width() + 100, 600 - 27);
     QTest::qWait(10);
-    auto* page = form_->findChild<QWidget*>(QStringLiteral("TabSheet1"));
+    auto* page = Control<QWidget>("TabSheet1");
     const int pageHeight = page->height();
     QCOMPARE(three->geometry().top(), pageHeight / 2 + 9);
     QCOMPARE(three->height(), (pageHeight - 60) / 2);

@@ -50,6 +50,10 @@ class BeamDiagramTest : public QObject {
   Q_OBJECT
 
  private:
+  static kw::halfangle::HalfAnglePage* Page(const kw::TForm1& form) {
+    return kw::test::Control<kw::halfangle::HalfAnglePage>(form, "TabSheet3");
+  }
+
   static void ExpectColours(const kw::Canvas& canvas, TColor coloured) {
     for (const QPoint& p : kColouredPoints) {
       QCOMPARE(kw::ColorText(canvas.Pixel(p.x(), p.y())), kw::ColorText(coloured));
@@ -61,11 +65,12 @@ class BeamDiagramTest : public QObject {
  private slots:
   void windowCreationDrawsTheDiagramWithAYellowLed() {
     kw::TForm1 form;
-    const kw::Canvas& canvas = form.TabSheet3->Image1->canvas();
+    auto* image = kw::test::Control<kw::Picture>(form, "Image1");
+    const kw::Canvas& canvas = image->canvas();
     QCOMPARE(canvas.Width(), 300);
     QCOMPARE(canvas.Height(), 210);
-    QCOMPARE(form.TabSheet3->Image1->geometry(), QRect(56, 48, 300, 210));
-    QCOMPARE(form.TabSheet3->Image1Tag(), 1);
+    QCOMPARE(image->geometry(), QRect(56, 48, 300, 210));
+    QCOMPARE(Page(form)->Image1Tag(), 1);
     ExpectColours(canvas, kYellow);
     // The arc's ends lie on the beam edges and stay black until the first click.
     QCOMPARE(canvas.Pixel(84, 84), kw::clBlack);
@@ -106,10 +111,10 @@ class BeamDiagramTest : public QObject {
     kw::test::RecordBoxesInto(boxes);
     kw::TForm1 form;
     form.show();
-    form.ShowPage(form.TabSheet3);
-    kw::Picture* image = form.TabSheet3->Image1;
+    form.ShowPage(Page(form));
+    auto* image = kw::test::Control<kw::Picture>(form, "Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(150, 100));
-    QCOMPARE(form.TabSheet3->Image1Tag(), 2);
+    QCOMPARE(Page(form)->Image1Tag(), 2);
     QCOMPARE(image->canvas().Pixel(50, 84), kRed);
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(image->canvas().Pixel(50, 84), kLimeGreen);

@@ -1,12 +1,14 @@
 // The page "半値角" driven as a user drives it: the spin edits recompute the diameter on
 // every change, "換算 >>" converts a brightness or shows its error box.
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
 #include "app/form1.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/spin_edit.h"
 #include "tests/support/page_test_support.h"
 
 using kw::test::Type;
@@ -16,14 +18,19 @@ class HalfAnglePageTest : public QObject {
 
  private:
   std::unique_ptr<kw::TForm1> form_;
-  kw::halfangle::HalfAnglePage* page_ = nullptr;
+  QWidget* page_ = nullptr;
   std::vector<kw::ShownBox> boxes_;
 
+  template <typename T>
+  T* Find(const char* name) const {
+    return kw::test::Control<T>(*page_, name);
+  }
+
   void Convert(const QString& brightness, const QString& angle1, const QString& angle2) {
-    Type(page_->Edit16, brightness);
-    Type(page_->Edit17, angle1);
-    Type(page_->Edit19, angle2);
-    QTest::mouseClick(page_->Button6, Qt::LeftButton);
+    Type(Find<QLineEdit>("Edit16"), brightness);
+    Type(Find<QLineEdit>("Edit17"), angle1);
+    Type(Find<QLineEdit>("Edit19"), angle2);
+    QTest::mouseClick(Find<QPushButton>("Button6"), Qt::LeftButton);
   }
 
  private slots:
@@ -31,9 +38,9 @@ class HalfAnglePageTest : public QObject {
     kw::test::RecordBoxesInto(boxes_);
     form_ = std::make_unique<kw::TForm1>();
     form_->show();
-    form_->ShowPage(form_->TabSheet3);
+    page_ = kw::test::Control<QWidget>(*form_, "TabSheet3");
+    form_->ShowPage(page_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    page_ = form_->TabSheet3;
   }
 
   void cleanup() {
@@ -42,63 +49,64 @@ class HalfAnglePageTest : public QObject {
   }
 
   void startsAsDesigned() {
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("      5.27"));
-    QCOMPARE(page_->SpinEdit2->Value(), 15);
-    QCOMPARE(page_->SpinEdit3->Value(), 20);
-    QCOMPARE(page_->SpinEdit2->geometry(), QRect(456, 80, 105, 24));
-    QCOMPARE(page_->Edit19->geometry(), QRect(472, 368, 105, 23));
-    QCOMPARE(page_->Bevel2->geometry(), QRect(8, 272, 649, 9));
-    QCOMPARE(page_->Edit16->text(), QString());
-    QCOMPARE(page_->Edit18->text(), QString());
-    for (QLineEdit* result : {page_->Edit15, page_->Edit18}) {
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("      5.27"));
+    QCOMPARE(Find<kw::SpinEdit>("SpinEdit2")->Value(), 15);
+    QCOMPARE(Find<kw::SpinEdit>("SpinEdit3")->Value(), 20);
+    QCOMPARE(Find<kw::SpinEdit>("SpinEdit2")->geometry(), QRect(456, 80, 105, 24));
+    QCOMPARE(Find<QLineEdit>("Edit19")->geometry(), QRect(472, 368, 105, 23));
+    QCOMPARE(Find<QWidget>("Bevel2")->geometry(), QRect(8, 272, 649, 9));
+    QCOMPARE(Find<QLineEdit>("Edit16")->text(), QString());
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QString());
+    for (QLineEdit* result : {Find<QLineEdit>("Edit15"), Find<QLineEdit>("Edit18")}) {
       QVERIFY(result->isReadOnly());
       QCOMPARE(result->focusPolicy(), Qt::ClickFocus);
       QCOMPARE(kw::ColorOf(result), kw::clBtnFace);
     }
-    QCOMPARE(page_->Edit15->font().pixelSize(), 15);
-    QCOMPARE(page_->Edit15->toolTip(), QStringLiteral("距離 a と同じ単位"));
-    QCOMPARE(page_->SpinEdit3->toolTip(), QStringLiteral("任意の単位。cm や m など"));
-    QCOMPARE(page_->Button6->text(), QStringLiteral("換算 >>"));
-    QCOMPARE(page_->Edit17->nextInFocusChain(), page_->Button6);
-    QCOMPARE(page_->Button6->nextInFocusChain(), page_->Edit19);
+    QCOMPARE(Find<QLineEdit>("Edit15")->font().pixelSize(), 15);
+    QCOMPARE(Find<QLineEdit>("Edit15")->toolTip(), QStringLiteral("距離 a と同じ単位"));
+    QCOMPARE(Find<kw::SpinEdit>("SpinEdit3")->toolTip(),
+             QStringLiteral("任意の単位。cm や m など"));
+    QCOMPARE(Find<QPushButton>("Button6")->text(), QStringLiteral("換算 >>"));
+    QCOMPARE(Find<QLineEdit>("Edit17")->nextInFocusChain(), Find<QPushButton>("Button6"));
+    QCOMPARE(Find<QPushButton>("Button6")->nextInFocusChain(), Find<QLineEdit>("Edit19"));
   }
 
   void spinEditsRecomputeTheDiameterOnEveryChange() {
-    Type(page_->SpinEdit2, "30");
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("     10.72"));  // 30 degrees at 20
-    Type(page_->SpinEdit3, "100");
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("     53.59"));
-    page_->SpinEdit2->stepBy(60);  // the arrows: 90 degrees at 100
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("    200.00"));
-    Type(page_->SpinEdit3, "");  // no whole number: the minimum, 1
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("      2.00"));
+    Type(Find<kw::SpinEdit>("SpinEdit2"), "30");
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("     10.72"));  // 30 degrees at 20
+    Type(Find<kw::SpinEdit>("SpinEdit3"), "100");
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("     53.59"));
+    Find<kw::SpinEdit>("SpinEdit2")->stepBy(60);  // the arrows: 90 degrees at 100
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("    200.00"));
+    Type(Find<kw::SpinEdit>("SpinEdit3"), "");  // no whole number: the minimum, 1
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("      2.00"));
     QVERIFY(boxes_.empty());
   }
 
   void leavingASpinEditClampsAndRecomputes() {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    Type(page_->SpinEdit3, "1");
-    page_->SpinEdit2->setFocus();
-    Type(page_->SpinEdit2, "1790");  // typed beyond the range: computed as typed
-    const QString typed = page_->Edit15->text();
-    page_->Edit16->setFocus();
-    QCOMPARE(page_->SpinEdit2->Value(), 179);
-    QCOMPARE(page_->Edit15->text(), QStringLiteral("    229.18"));
-    QVERIFY(typed != page_->Edit15->text());
+    Type(Find<kw::SpinEdit>("SpinEdit3"), "1");
+    Find<kw::SpinEdit>("SpinEdit2")->setFocus();
+    Type(Find<kw::SpinEdit>("SpinEdit2"), "1790");  // typed beyond the range: computed as typed
+    const QString typed = Find<QLineEdit>("Edit15")->text();
+    Find<QLineEdit>("Edit16")->setFocus();
+    QCOMPARE(Find<kw::SpinEdit>("SpinEdit2")->Value(), 179);
+    QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("    229.18"));
+    QVERIFY(typed != Find<QLineEdit>("Edit15")->text());
   }
 
   void convertsTheBrightness() {
     Convert("1000", "30", "15");
-    QCOMPARE(page_->Edit18->text(), QStringLiteral("4142"));
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("4142"));
     Convert("2000", "120", "30");
-    QCOMPARE(page_->Edit18->text(), QStringLiteral("83569"));
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("83569"));
     QVERIFY(boxes_.empty());
   }
 
   void errorsShowTheirBoxAndKeepTheResult() {
     Convert("1000", "15", "30");
-    QCOMPARE(page_->Edit18->text(), QStringLiteral("241"));
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("241"));
     Convert("", "15", "30");
     Convert("-5", "15", "30");
     Convert("1000", "179.5", "30");
@@ -112,7 +120,7 @@ class HalfAnglePageTest : public QObject {
     QCOMPARE(boxes_[1].message, std::string("明るさが正しくないようです"));
     QCOMPARE(boxes_[2].message, std::string("1～179の範囲で入力してください\n\n半値角 179.5"));
     QCOMPARE(boxes_[3].message, std::string("1～179の範囲で入力してください\n\n半値角 200"));
-    QCOMPARE(page_->Edit18->text(), QStringLiteral("241"));
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("241"));
   }
 };
 

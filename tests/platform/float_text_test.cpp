@@ -1,6 +1,7 @@
 // Decimal conversions: 18-digit expansion, then the cut with halves away from zero.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "platform/float_text.h"
@@ -72,8 +73,23 @@ TEST(FloatToStr, FifteenDigitsFixedOrExponentForm) {
 
 TEST(StrToFloat, AcceptsTheRunTimeGrammar) {
   const std::pair<const char*, long double> cases[] = {
-      {" 1e3 ", 1000.0L}, {"+.5", 0.5L}, {"1.", 1.0L},      {"-2.5E-1", -0.25L},
-      {"1e+3", 1000.0L},  {"007", 7.0L}, {"1e-5000", 0.0L}, {"0.1", 0.1L},
+      {" 1e3 ", 1000.0L},
+      {"+.5", 0.5L},
+      {"1.", 1.0L},
+      {"-2.5E-1", -0.25L},
+      {"1e+3", 1000.0L},
+      {"007", 7.0L},
+      {"1e-5000", 0.0L},
+      {"0.1", 0.1L},
+      // fraction digits and exponent together, rounded once to the 64-bit significand
+      {"123.456e-2", 1.23456L},
+      {"0.000001e6", 1.0L},
+      {"-.0625E+2", -6.25L},
+      {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+      {"1.18973149535723176502e+4932", 1.18973149535723176502e+4932L},
+      {"3.6451995318824746025e-4951", 3.6451995318824746025e-4951L},  // smallest subnormal
+      {"0.0e99999999999999999999", 0.0L},
+      {"1e-99999999999999999999", 0.0L},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
@@ -81,9 +97,38 @@ TEST(StrToFloat, AcceptsTheRunTimeGrammar) {
   }
 }
 
+// Switches the numeric locale to one whose decimal separator is a comma, if the machine has
+// one, and back.
+class DecimalCommaLocale {
+ public:
+  DecimalCommaLocale() : before_(std::setlocale(LC_NUMERIC, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252"}) {
+      if (std::setlocale(LC_NUMERIC, name) != nullptr) return;
+    }
+  }
+  ~DecimalCommaLocale() { std::setlocale(LC_NUMERIC, before_.c_str()); }
+  DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+  DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+  static bool Active() { return std::string(std::localeconv()->decimal_point) == ","; }
+
+ private:
+  std::string before_;
+};
+
+// The program runs in the user's locale; its numbers are written with "." all the same.
+TEST(StrToFloat, ReadsThePointInALocaleWithADecimalComma) {
+  const DecimalCommaLocale locale;
+  if (!DecimalCommaLocale::Active()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(kw::StrToFloat("12.5e-1"), 1.25L);
+  EXPECT_EQ(kw::StrToFloat("-0.375"), -0.375L);
+  EXPECT_EQ(kw::StrToFloat("2.5"), 2.5L);
+  EXPECT_THROW(kw::StrToFloat("1,5"), kw::RuntimeFault);
+}
+
 TEST(StrToFloat, RejectsEverythingElseWithTheRunTimeMessage) {
   for (const char* text : {"", " ", "1,5", "1e", ".", "1..2", "1 2", "0x10", "inf", "nan", "\t1",
-                           "1e5000", "--1", "1k", "１"}) {
+                           "1e5000", "1e99999999999999999999", "--1", "1k", "１"}) {
     SCOPED_TRACE(text);
     try {
       kw::StrToFloat(text);

@@ -1,7 +1,9 @@
 #pragma once
 
-// Helpers of the window tests: recorded message boxes and typing as a user does.
+// Helpers of the window tests: controls found by their designed names, recorded message boxes
+// and typing as a user does.
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QTest>
@@ -11,6 +13,16 @@
 #include "platform/qt/message_box.h"
 
 namespace kw::test {
+
+// The one control under `root` with the designed name `name` and the type T. A missing or
+// doubled name ends the test program, naming the control: every later step would be wrong.
+template <typename T>
+T* Control(const QObject& root, const char* name) {
+  const QList<T*> found = root.findChildren<T*>(QString::fromLatin1(name));
+  if (found.size() != 1)
+    qFatal("expected one control %s, found %d", name, static_cast<int>(found.size()));
+  return found.front();
+}
 
 // Sends every message box into `boxes` (emptied first) instead of showing it, so that no test
 // blocks on a modal box; SetBoxRecorder(nullptr) shows real boxes again.

@@ -10,10 +10,11 @@
 
 namespace {
 
-std::vector<nlohmann::json> RunDriver(const std::string& input) {
+// The driver's answers to `input`; `launcher` goes before the driver's command.
+std::vector<nlohmann::json> RunDriver(const std::string& input, const std::string& launcher = "") {
   const auto inputFile = std::filesystem::temp_directory_path() / "kiriwame_driver_input.jsonl";
   std::ofstream(inputFile) << input;
-  const std::string command = std::string(KIRIWAME_CALC) + " < " + inputFile.string();
+  const std::string command = launcher + KIRIWAME_CALC + " < " + inputFile.string();
   FILE* pipe = popen(command.c_str(), "r");
   std::vector<nlohmann::json> answers;
   std::string line;
@@ -46,6 +47,117 @@ TEST(DriverProtocol, AnswersEachLineInOrderAndSurvivesBadRequests) {
   EXPECT_TRUE(answers[3].contains("bad_request"));
   EXPECT_EQ(answers[4]["fault"], "'1,5' は浮動小数点数ではありません");
   EXPECT_EQ(answers[5]["value"], "1000");
+}
+
+// A line an attacker or a careless script might send, and what the driver must answer.
+struct HostileLine {
+  const char* name;
+  std::string line;
+  const char* outcome;   // the field the answer must carry
+  nlohmann::json value;  // its value, where it is fixed (null: any text)
+};
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+std::string ManyKeys(int count) {
+  std::string line = "{\"op\": \"StrToInt\", \"text\": \"3\"";
+  for (int i = 0; i < count; ++i) line += ", \"k" + std::to_string(i) + "\": " + std::to_string(i);
+  return line + "}";
+}
+
+const std::string kNul("\\u0000");
+
+std::vector<HostileLine> HostileLines() {
+  using nlohmann::json;
+  return {
+      {"number beyond a double", R"({"op": "StrToInt", "text": "5", "id": 1e400})", "bad_request",
+       nullptr},
+      {"number beyond a double in a field",
+       R"({"op": "SpotDiameter", "angle": -1e999, "distance": 1})", "bad_request", nullptr},
+      {"deeply nested id",
+       R"({"op": "StrToInt", "text": "5", "id": )" + Repeated("[", 50000) + Repeated("]", 50000) +
+           "}",
+       "bad_request", nullptr},
+      {"deeply nested object", Repeated(R"({"a": )", 50000) + "1" + Repeated("}", 50000),
+       "bad_request", nullptr},
+      {"NUL inside a float text", R"({"op": "StrToFloat", "text": "5)" + kNul + R"(x"})", "fault",
+       std::string("'5") + '\0' + "x' は浮動小数点数ではありません"},
+      {"NUL inside an integer text", R"({"op": "StrToInt", "text": "5)" + kNul + R"("})", "fault",
+       std::string("'5") + '\0' + "' は整数ではありません"},
+      {"NUL inside a number field", R"({"op": "FloatToStr", "value": "5)" + kNul + R"(x"})",
+       "bad_request", nullptr},
+      {"width that wraps to 10",
+       R"({"op": "FormatFloat", "width": 4294967306, "decimals": 1, "value": "2.25"})",
+       "bad_request", nullptr},
+      {"angle beyond 64 signed bits",
+       R"({"op": "SpotDiameter", "angle": 18446744073709551615, "distance": 1})", "bad_request",
+       nullptr},
+      {"size that wraps to 2",
+       R"({"op": "CombineResistors", "entries": [], "size": 4294967298, "tolerance": "5"})",
+       "bad_request", nullptr},
+      {"probe beyond 32 bits", R"({"op": "BeamDiagram", "clicks": 0, "probe": [[4294967306, 0]]})",
+       "bad_request", nullptr},
+      {"probe that is null", R"({"op": "BeamDiagram", "clicks": 0, "probe": null})", "bad_request",
+       nullptr},
+      {"huge width",
+       R"({"op": "FormatFloat", "width": 2147483647, "decimals": 1, "value": "2.25"})",
+       "bad_request", nullptr},
+      {"decimals beyond the expansion",
+       R"({"op": "FormatFloat", "width": 0, "decimals": 19, "value": "2.25"})", "bad_request",
+       nullptr},
+      {"widest width served",
+       R"({"op": "FormatFloat", "width": 1024, "decimals": 18, "value": "2.25"})", "text",
+       std::string(1004, ' ') + "2.250000000000000000"},
+      {"many keys", ManyKeys(200000), "value", 3},
+  };
+}
+
+// Each hostile line is answered as it should be, and the line after it is served.
+TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
+  const std::vector<HostileLine> cases = HostileLines();
+  const std::string next = R"({"op": "StrToInt", "text": "7", "id": "next"})";
+  std::string input;
+  for (const HostileLine& hostile : cases) input += hostile.line + "\n" + next + "\n";
+  const auto answers = RunDriver(input);
+  ASSERT_EQ(answers.size(), 2 * cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const nlohmann::json& answer = answers[2 * i];
+    ASSERT_TRUE(answer.contains(cases[i].outcome)) << answer.dump();
+    if (!cases[i].value.is_null()) {
+      EXPECT_EQ(answer[cases[i].outcome], cases[i].value);
+    }
+    EXPECT_EQ(answers[2 * i + 1],
+              (nlohmann::json{{"op", "StrToInt"}, {"id", "next"}, {"value", 7}}));
+  }
+}
+
+// Work beyond what a limited process can be given is refused as out of memory, not ended by the
+// system; the driver goes on with the next line.
+TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
+  nlohmann::json entries = nlohmann::json::array(), lines = nlohmann::json::array();
+  // 120 values: some 300 million four-resistor rows, more than 1.5 GB even as compact rows.
+  for (int value = 1; value <= 120; ++value) {
+    entries.push_back({{"text", std::to_string(value)}, {"value", std::to_string(value)}});
+    lines.push_back(std::to_string(value));
+  }
+  const nlohmann::json combine = {
+      {"op", "CombineResistors"}, {"entries", entries}, {"size", 4}, {"tolerance", "5"}};
+  const nlohmann::json tables = {
+      {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"summary", true}};
+  const std::string next = R"({"op": "StrToInt", "text": "7"})";
+  const auto answers = RunDriver(combine.dump() + "\n" + tables.dump() + "\n" + next + "\n",
+                                 "prlimit --as=1500000000 ");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["fault"], "メモリが不足しています");
+  EXPECT_FALSE(answers[0].contains("rows"));
+  EXPECT_EQ(answers[1]["fault"], "メモリが不足しています");
+  EXPECT_EQ(answers[1]["counts"]["2"], 14520);
+  EXPECT_EQ(answers[2]["value"], 7);
 }
 
 }  // namespace

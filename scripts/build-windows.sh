@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Builds Kiriwame for 64-bit Windows on Debian 12 and tests it under Wine.
+#
+# A static Qt for MinGW-w64 is built once from Debian's own qt6-base source into a cache folder
+# (KIRIWAME_WINDOWS_CACHE, default ~/.cache/kiriwame-windows); later runs reuse it. Then
+# kiriwame.exe and kiriwame-calc.exe are built, their tests run under Wine, and
+# build-windows/kiriwame-<version>-windows-x64.zip is left behind.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+here="$repo/scripts/windows"
+cache=${KIRIWAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kiriwame-windows}
+out="$repo/build-windows"
+jobs=${KIRIWAME_WINDOWS_JOBS:-$(nproc)}
+
+stage_started=0
+stage() {
+  finish_stage
+  stage_name=$1
+  stage_started=$(date +%s)
+  echo "== $stage_name"
+}
+finish_stage() {
+  [ "$stage_started" -eq 0 ] && return
+  echo "== $stage_name: $(($(date +%s) - stage_started)) s"
+}
+
+install_packages() {
+  local packages=(
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    qt6-base-dev qt6-base-dev-tools
+    cmake ninja-build dpkg-dev patch
+    googletest nlohmann-json3-dev
+    wine64 xvfb imagemagick zip
+  )
+  local missing=() package
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The machine's own package entries as source entries, in a private apt state: the system's
+# sources and package lists stay as they are.
+private_apt() {
+  local dir="$cache/apt" file
+  mkdir -p "$dir/lists/partial" "$dir/cache/archives/partial" "$dir/sources.list.d"
+  rm -f "$dir/sources.list.d/"*
+  : >"$dir/sources.list"
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$dir/sources.list"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$dir/sources.list.d/${file##*/}"
+  done
+  apt_options=(
+    -o "Dir::Etc::sourcelist=$dir/sources.list"
+    -o "Dir::Etc::sourceparts=$dir/sources.list.d"
+    -o "Dir::State::Lists=$dir/lists"
+    -o "Dir::Cache=$dir/cache"
+    -o "APT::Sandbox::User=root"
+  )
+}
+
+# The host tools under /usr build the cross Qt's code generators' output, so the source must be
+# the very version installed.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+qt_source="$cache/qt6-base-source"
+qt_prefix="$cache/qt6-mingw-static"
+
+fetch_qt_source() {
+  [ -f "$qt_source/.complete" ] && [ "$(cat "$qt_source/.complete")" = "$qt_version" ] && return
+  private_apt
+  # A repository without source entries fails its own part of the update; the rest still loads.
+  apt-get "${apt_options[@]}" update -qq || echo "some source lists could not be loaded" >&2
+  rm -rf "$qt_source" "$cache/download"
+  mkdir -p "$cache/download"
+  (cd "$cache/download" && apt-get "${apt_options[@]}" source -qq "qt6-base=$qt_version")
+  mv "$cache/download"/qt6-base-*/ "$qt_source"
+  rm -rf "$cache/download"
+  patch -d "$qt_source" -p1 <"$here/qt-directwrite-needs-direct2d.patch"
+  echo "$qt_version" >"$qt_source/.complete"
+}
+
+build_qt() {
+  local stamp="$qt_version $(sha256sum "$here/qt-directwrite-needs-direct2d.patch" "$here/mingw-w64-posix.cmake" | sha256sum | cut -c1-16)"
+  [ -f "$qt_prefix/.complete" ] && [ "$(cat "$qt_prefix/.complete")" = "$stamp" ] && {
+    echo "reusing $qt_prefix"
+    return
+  }
+  local build="$cache/qt6-build"
+  if [ ! -f "$build/build.ninja" ]; then
+    rm -rf "$build" "$qt_prefix"
+    mkdir -p "$build"
+    (cd "$build" && "$qt_source/configure" -prefix "$qt_prefix" \
+      -release -static -static-runtime \
+      -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
+      -qt-host-path /usr -nomake examples -nomake tests \
+      -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg \
+      -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent \
+      -no-feature-xml -no-feature-vulkan -no-feature-tabletevent -no-feature-direct2d \
+      -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-posix.cmake" \
+      -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
+  fi
+  cmake --build "$build" --parallel "$jobs"
+  cmake --install "$build"
+  echo "$stamp" >"$qt_prefix/.complete"
+}
+
+# GoogleTest from Debian's source, built with the cross compilers, and the header-only JSON
+# library copied beside it: the host's own /usr/include must not reach a Windows compile.
+deps_prefix="$cache/deps"
+build_test_deps() {
+  local stamp
+  stamp="$(dpkg-query -W -f='${Version} ' googletest nlohmann-json3-dev)"
+  [ -f "$deps_prefix/.complete" ] && [ "$(cat "$deps_prefix/.complete")" = "$stamp" ] && return
+  rm -rf "$deps_prefix" "$cache/googletest-build"
+  cmake -S /usr/src/googletest -B "$cache/googletest-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-posix.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$deps_prefix" -DBUILD_GMOCK=ON
+  cmake --build "$cache/googletest-build" --parallel "$jobs"
+  cmake --install "$cache/googletest-build"
+  mkdir -p "$deps_prefix/include" "$deps_prefix/share/cmake"
+  cp -r /usr/include/nlohmann "$deps_prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps_prefix/share/cmake/"
+  echo "$stamp" >"$deps_prefix/.complete"
+}
+
+# The application against the static Qt: no DLL beside the programs.
+app_build="$out/build"
+build_app() {
+  cmake -S "$repo" -B "$app_build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_WERROR=OFF -DKIRIWAME_BENCH=OFF \
+    -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DGTest_DIR="$deps_prefix/lib/cmake/GTest" \
+    -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine"
+  cmake --build "$app_build" --parallel "$jobs"
+}
+
+# Wine hands no QT_* variable from Linux to a Windows program, so the tests' offscreen platform
+# is set in the Wine prefix's own environment; the window is started with -platform windows.
+wine=/usr/lib/wine/wine64
+wine_prefix="$cache/wine"
+start_wine() {
+  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$wine_prefix/.offscreen" ]; then
+    rm -rf "$wine_prefix"
+    "$wine" wineboot --init
+    "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
+    /usr/lib/wine/wineserver -w
+    touch "$wine_prefix/.offscreen"
+  fi
+}
+
+run_tests() {
+  start_wine
+  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure
+}
+
+package() {
+  local version dir zip
+  version=$(sed -n 's/^project(kiriwame VERSION \([0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+  dir="$out/kiriwame-$version-windows-x64"
+  zip="$out/kiriwame-$version-windows-x64.zip"
+  rm -rf "$dir" "$zip"
+  mkdir -p "$dir"
+  cp "$app_build/kiriwame.exe" "$app_build/kiriwame-calc.exe" "$dir/"
+  # Notepad reads UTF-8 with a byte order mark and CR LF line ends on every Windows release.
+  { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/readme-ja.txt"; } >"$dir/README-ja.txt"
+  (cd "$out" && zip -qr "$zip" "${dir##*/}")
+  echo "$zip"
+}
+
+[ "$(id -u)" -eq 0 ] || {
+  echo "run as root (packages are installed with apt-get)" >&2
+  exit 1
+}
+started=$(date +%s)
+stage "packages"
+install_packages
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+stage "Qt source"
+fetch_qt_source
+stage "GoogleTest and JSON headers"
+build_test_deps
+stage "static Qt"
+build_qt
+stage "kiriwame.exe and kiriwame-calc.exe"
+build_app
+stage "tests under Wine"
+run_tests
+stage "zip"
+package
+finish_stage
+echo "== total: $(($(date +%s) - started)) s"
