@@ -10,18 +10,18 @@ namespace kw::combined {
 namespace {
 
 enum FormId : uint8_t {
-  kPair2Series,
-  kPair2Parallel,
-  kThree3Series,
+  kTwoSeries,
+  kTwoParallel,
+  kThreeSeries,
   kSeriesOfParallel3,
   kParallelOfSeries3,
-  kThree3Parallel,
-  kFour4Series,
-  kFour4Parallel,
+  kThreeParallel,
+  kFourSeries,
+  kFourParallel,
   kTwoSeriesThenParallel,
   kSeriesThenThreeParallel,
   kParallelPairsInSeries,
-  kSeriesThenBridge,
+  kSeriesThenPairParallelToOne,
   kSeriesPairsInParallel,
   kThreeSeriesInParallel,
 };
@@ -46,20 +46,20 @@ constexpr Form kForms[] = {
 constexpr uint8_t A = 0, B = 1, C = 2, D = 3;
 
 constexpr Kind kPairKinds[] = {
-    {kPair2Series, {A, B}},
-    {kPair2Parallel, {A, B}},
+    {kTwoSeries, {A, B}},
+    {kTwoParallel, {A, B}},
 };
 
 constexpr Kind kTripleKinds[] = {
-    {kThree3Series, {A, B, C}},      {kSeriesOfParallel3, {A, B, C}},
+    {kThreeSeries, {A, B, C}},       {kSeriesOfParallel3, {A, B, C}},
     {kSeriesOfParallel3, {B, A, C}}, {kSeriesOfParallel3, {C, A, B}},
     {kParallelOfSeries3, {A, B, C}}, {kParallelOfSeries3, {B, A, C}},
-    {kParallelOfSeries3, {C, A, B}}, {kThree3Parallel, {A, B, C}},
+    {kParallelOfSeries3, {C, A, B}}, {kThreeParallel, {A, B, C}},
 };
 
 constexpr Kind kQuadrupleKinds[] = {
-    {kFour4Series, {A, B, C, D}},
-    {kFour4Parallel, {A, B, C, D}},
+    {kFourSeries, {A, B, C, D}},
+    {kFourParallel, {A, B, C, D}},
     {kTwoSeriesThenParallel, {A, B, C, D}},
     {kTwoSeriesThenParallel, {A, C, B, D}},
     {kTwoSeriesThenParallel, {A, D, B, C}},
@@ -73,18 +73,18 @@ constexpr Kind kQuadrupleKinds[] = {
     {kParallelPairsInSeries, {A, B, C, D}},
     {kParallelPairsInSeries, {A, C, B, D}},
     {kParallelPairsInSeries, {A, D, B, C}},
-    {kSeriesThenBridge, {A, B, C, D}},
-    {kSeriesThenBridge, {A, B, D, C}},
-    {kSeriesThenBridge, {A, C, D, B}},
-    {kSeriesThenBridge, {B, A, C, D}},
-    {kSeriesThenBridge, {B, A, D, C}},
-    {kSeriesThenBridge, {B, C, D, A}},
-    {kSeriesThenBridge, {C, A, B, D}},
-    {kSeriesThenBridge, {C, A, D, B}},
-    {kSeriesThenBridge, {C, B, D, A}},
-    {kSeriesThenBridge, {D, A, B, C}},
-    {kSeriesThenBridge, {D, A, C, B}},
-    {kSeriesThenBridge, {D, B, C, A}},
+    {kSeriesThenPairParallelToOne, {A, B, C, D}},
+    {kSeriesThenPairParallelToOne, {A, B, D, C}},
+    {kSeriesThenPairParallelToOne, {A, C, D, B}},
+    {kSeriesThenPairParallelToOne, {B, A, C, D}},
+    {kSeriesThenPairParallelToOne, {B, A, D, C}},
+    {kSeriesThenPairParallelToOne, {B, C, D, A}},
+    {kSeriesThenPairParallelToOne, {C, A, B, D}},
+    {kSeriesThenPairParallelToOne, {C, A, D, B}},
+    {kSeriesThenPairParallelToOne, {C, B, D, A}},
+    {kSeriesThenPairParallelToOne, {D, A, B, C}},
+    {kSeriesThenPairParallelToOne, {D, A, C, B}},
+    {kSeriesThenPairParallelToOne, {D, B, C, A}},
     {kSeriesPairsInParallel, {A, B, C, D}},
     {kSeriesPairsInParallel, {A, C, B, D}},
     {kSeriesPairsInParallel, {A, D, B, C}},
@@ -126,21 +126,21 @@ Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
   const Ext w = v[kind.places[0]], x = v[kind.places[1]];
   const Ext y = v[kind.places[2]], z = v[kind.places[3]];
   switch (kind.form) {
-    case kPair2Series:
+    case kTwoSeries:
       return w + x;
-    case kPair2Parallel:
+    case kTwoParallel:
       return Parallel2(w, x, divide);
-    case kThree3Series:
+    case kThreeSeries:
       return w + x + y;
     case kSeriesOfParallel3:
       return Parallel2(x, y, divide) + w;
     case kParallelOfSeries3:
       return divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
-    case kThree3Parallel:
+    case kThreeParallel:
       return Parallel3(w, x, y, divide);
-    case kFour4Series:
+    case kFourSeries:
       return w + x + y + z;
-    case kFour4Parallel:
+    case kFourParallel:
       return divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
     case kTwoSeriesThenParallel:
       return (w + x) + Parallel2(y, z, divide);
@@ -148,7 +148,7 @@ Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
       return Parallel3(x, y, z, divide) + w;
     case kParallelPairsInSeries:
       return Parallel2(w, x, divide) + Parallel2(y, z, divide);
-    case kSeriesThenBridge:
+    case kSeriesThenPairParallelToOne:
       return divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
     case kSeriesPairsInParallel:
       return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);

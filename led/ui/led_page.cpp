@@ -85,9 +85,8 @@ void LedPage::BuildControls() {
   SetHint(CheckBox5, "多種類のLEDを直列で使う");
 
   GroupBox1 = Place<QGroupBox>(this, "GroupBox1", 16, 224, 129, 73, Text("電流のきざみ幅"));
-  SpinEdit1 = new SpinEdit(GroupBox1, kMinStep, kMaxStep, kPercentStep);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setGeometry(16, 28, 49, 22);
+  SpinEdit1 =
+      Place<SpinEdit>(GroupBox1, "SpinEdit1", 16, 28, 49, 22, kMinStep, kMaxStep, kPercentStep);
   RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 80, 24, 41, 17, Text("%"));
   RadioButton2 = Place<QRadioButton>(GroupBox1, "RadioButton2", 80, 40, 41, 17, Text("mA"));
   RadioButton1->setChecked(true);
@@ -124,19 +123,13 @@ void LedPage::SetTabOrder() {
 }
 
 void LedPage::ConnectHandlers() {
-  connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }); });
-  connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([this] { Button4Click(); }); });
-  connect(Button5, &QPushButton::clicked, this, [this] { RunHandler([this] { Button5Click(); }); });
-  connect(CheckBox4, &QCheckBox::clicked, this,
-          [this] { RunHandler([this] { CheckBox4Click(); }); });
-  connect(CheckBox5, &QCheckBox::clicked, this,
-          [this] { RunHandler([this] { CheckBox5Click(); }); });
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RunHandler([this] { RadioButton1Click(); });
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RunHandler([this] { RadioButton2Click(); });
-  });
+  ConnectHandler(Button3, &QPushButton::clicked, this, &LedPage::Button3Click);
+  ConnectHandler(Button4, &QPushButton::clicked, this, &LedPage::Button4Click);
+  ConnectHandler(Button5, &QPushButton::clicked, this, &LedPage::Button5Click);
+  ConnectHandler(CheckBox4, &QCheckBox::clicked, this, &LedPage::CheckBox4Click);
+  ConnectHandler(CheckBox5, &QCheckBox::clicked, this, &LedPage::CheckBox5Click);
+  ConnectCheckedHandler(RadioButton1, this, &LedPage::RadioButton1Click);
+  ConnectCheckedHandler(RadioButton2, this, &LedPage::RadioButton2Click);
 }
 
 CircuitTexts LedPage::GatherCircuit() const {

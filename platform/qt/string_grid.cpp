@@ -12,6 +12,7 @@
 
 #include "platform/machine_memory.h"
 #include "platform/qt/guard.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace kw {
 
@@ -25,14 +26,6 @@ constexpr TColor kHighlightText = clWhite;
 constexpr TColor kGridLineColor = 0x00C0C0C0;
 // Rows copied between two looks at the event queue.
 constexpr int kCopySliceRows = 20000;
-
-QColor ToQColor(TColor c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The platform's focus rectangle: every other pixel of the cell's outline inverted, starting
 // at its top-left corner.
@@ -69,11 +62,11 @@ void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign 
   painter_.setFont(font_);
   painter_.setPen(ToQColor(fontColor));
   painter_.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine,
-                    ToQString(text));
+                    Text(text));
   painter_.restore();
 }
 
-StringGrid::StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows)
+StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent)
     : QAbstractScrollArea(parent),
       colCount_(colCount),
       rowCount_(std::max(1, rowCount)),
@@ -238,7 +231,7 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
   painter.setFont(font());
   painter.setPen(ToQColor(canvas.fontColor));
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   ToQString(Cell(col, row)));
+                   Text(Cell(col, row)));
   painter.restore();
   if (drawCell_) drawCell_(canvas, col, row, rect, state);
   if (state.focused) DrawFocusFrame(painter, rect);
@@ -379,7 +372,7 @@ void StringGrid::StartEdit(const QString& typed) {
   }
   editor_->setFont(font());
   editor_->setGeometry(CellRect(col_, row_));
-  editor_->setText(typed.isEmpty() ? ToQString(Cell(col_, row_)) : typed);
+  editor_->setText(typed.isEmpty() ? Text(Cell(col_, row_)) : typed);
   editor_->show();
   editor_->setFocus();
 }
@@ -440,7 +433,7 @@ void StringGrid::CopyNextSlice() {
     return;
   }
   copyTimer_->stop();
-  QApplication::clipboard()->setText(ToQString(copyText_));
+  QApplication::clipboard()->setText(Text(copyText_));
   copyText_ = std::string();
   emit copied();
 }

@@ -61,7 +61,7 @@ class StringGrid : public QAbstractScrollArea {
   using DrawCellHandler =
       std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
 
-  StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
+  StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent = nullptr);
   ~StringGrid() override;
 
   std::string Cell(int col, int row) const;
