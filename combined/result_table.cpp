@@ -406,7 +406,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 double ResultTable::Value(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
-  return KindValue(*row.kind, row.values);
+  return FastKindValue(*row.kind, row.values);
 }
 
 void AppendToleranceRanges(ResultTable& table, double tolerance) {

@@ -192,9 +192,9 @@ Json TableCounts(const combined::ListResult& list, const std::string& toleranceT
       counts[std::to_string(size)] = shown.back().Size();
     }
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = kOutOfMemoryMessage;
+    answer["fault"] = std::string(kOutOfMemoryMessage);
   }
   answer["counts"] = counts;
   return answer;
@@ -266,9 +266,9 @@ Json NearestRows(const Json& request) {
                                     {"deviation", nearest->deviation}};
     }
   } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.what();
+    answer["fault"] = fault.Message();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = kOutOfMemoryMessage;
+    answer["fault"] = std::string(kOutOfMemoryMessage);
   }
   answer["rows"] = rows;
   return answer;

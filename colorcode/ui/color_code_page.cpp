@@ -55,9 +55,6 @@ void ColorCodePage::BuildChart() {
   StringGrid1->setFont(DesignFont(kProportionalGothic, 15));
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setTabKeyNavigation(false);  // Tab goes on to the encoder
-  // The chart never scrolls: row 0 must stay painted, as it draws the picture's bands.
-  StringGrid1->setAutoScroll(false);
   for (int col = 0; col < kChartCols; ++col) StringGrid1->SetColWidth(col, kDefaultColWidth);
   StringGrid1->SetDrawCell(
       [this](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {

@@ -17,7 +17,7 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
   grid->SetEditable(true);
   grid->SetRangeSelect(true);
-  grid->setTabKeyNavigation(false);  // Tab leaves the grid for the next control
+  grid->SetCopyWholeRows(true);  // a copied row is its value and its connection
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
         StringGrid2DrawCell(*grid, canvas, col, row, rect);
@@ -47,11 +47,11 @@ void FollowGridWidth(StringGrid* grid, const ResultGridSizes& sizes) {
 
 void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, CountLabel* count) {
   const std::size_t rows = table->Size();
-  grid->SetSource(static_cast<int>(rows) + 1, [table](int col, int row) {
-    const ResultCells cells = table->Cells(static_cast<std::size_t>(row - 1));
-    return col == 0 ? cells.value : col == 1 ? cells.connection : cells.mark;
+  grid->SetSource(static_cast<int>(rows) + 1, [table](int row) {
+    ResultCells cells = table->Cells(static_cast<std::size_t>(row - 1));
+    return std::vector<std::string>{std::move(cells.value), std::move(cells.connection),
+                                    std::move(cells.mark)};
   });
-  grid->scrollToTop();
   count->SetCount(rows);
 }
 

@@ -1,11 +1,17 @@
 #include "platform/qt/string_grid.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
 
+#include "platform/machine_memory.h"
+#include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 
 namespace kw {
@@ -14,42 +20,32 @@ namespace {
 
 // Each row and column takes one pixel more than its cell: the grid line.
 constexpr int kGridLine = 1;
+constexpr int kDefaultColWidth = 64;
 constexpr TColor kHighlight = 0x00D77800;
 constexpr TColor kHighlightText = clWhite;
+constexpr TColor kGridLineColor = 0x00C0C0C0;
+// Rows copied between two looks at the event queue.
+constexpr int kCopySliceRows = 20000;
 
-class CellDelegate : public QStyledItemDelegate {
- public:
-  explicit CellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    CellState state;
-    state.selected = option.state & QStyle::State_Selected;
-    state.focused = option.state & QStyle::State_HasFocus;
-    grid_->PaintCell(*painter, index.column(), index.row() + grid_->FixedRows(), option.rect,
-                     state);
+// The platform's focus rectangle: every other pixel of the cell's outline inverted, starting
+// at its top-left corner.
+void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+  painter.save();
+  painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter.setPen(Qt::white);
+  auto dot = [&](int x, int y) {
+    if ((x - rect.left() + y - rect.top()) % 2 == 0) painter.drawPoint(x, y);
+  };
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    dot(x, rect.top());
+    if (rect.bottom() != rect.top()) dot(x, rect.bottom());
   }
-
- private:
-  StringGrid* grid_;
-};
-
-class HeadingRow : public QHeaderView {
- public:
-  explicit HeadingRow(StringGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {}
-
- protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    CellState state;
-    state.fixed = true;
-    const QRect cell(rect.left(), rect.top(), rect.width() - kGridLine, rect.height() - kGridLine);
-    painter->fillRect(rect, Qt::black);
-    grid_->PaintCell(*painter, logicalIndex, 0, cell, state);
+  for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+    dot(rect.left(), y);
+    if (rect.right() != rect.left()) dot(rect.right(), y);
   }
-
- private:
-  StringGrid* grid_;
-};
+  painter.restore();
+}
 
 }  // namespace
 
@@ -70,142 +66,157 @@ void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign 
   painter_.restore();
 }
 
-class StringGrid::Model : public QAbstractTableModel {
- public:
-  explicit Model(StringGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
-
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : grid_->rowCount_ - grid_->fixedRows_;
-  }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : grid_->colCount_;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return Text(grid_->Cell(index.column(), index.row() + grid_->fixedRows_));
-  }
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-    if (role != Qt::EditRole) return false;
-    grid_->SetCell(index.column(), index.row() + grid_->fixedRows_, value.toString().toStdString());
-    return true;
-  }
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return Text(grid_->Cell(section, 0));
-  }
-  // The root (an invalid index) is no cell: views and proxies ask it for its flags too.
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-           (grid_->editable_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
-  }
-  void Reset(const std::function<void()>& change) {
-    beginResetModel();
-    change();
-    endResetModel();
-  }
-  void CellChanged(int col, int row) {
-    if (row < grid_->fixedRows_) {
-      emit headerDataChanged(Qt::Horizontal, col, col);
-    } else {
-      const QModelIndex at = index(row - grid_->fixedRows_, col);
-      emit dataChanged(at, at);
-    }
-  }
-
- private:
-  StringGrid* grid_;
-};
-
 StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent)
-    : QTableView(parent),
-      model_(new Model(this)),
+    : QAbstractScrollArea(parent),
       colCount_(colCount),
       rowCount_(std::max(1, rowCount)),
-      fixedRows_(fixedRows) {
-  setHorizontalHeader(new HeadingRow(this));
-  setModel(model_);
-  setItemDelegate(new CellDelegate(this));
-  verticalHeader()->hide();
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(DefaultRowHeight() + kGridLine);
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setMinimumSectionSize(0);
-  horizontalHeader()->setDefaultSectionSize(64 + kGridLine);
-  horizontalHeader()->setFixedHeight(DefaultRowHeight() + kGridLine);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setSectionsClickable(false);
-  horizontalHeader()->setVisible(fixedRows_ > 0);
-  setWordWrap(false);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+      fixedRows_(fixedRows),
+      colWidths_(static_cast<std::size_t>(colCount), kDefaultColWidth),
+      row_(fixedRows),
+      anchorRow_(fixedRows),
+      copyTimer_(new QTimer(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setAutoFillBackground(false);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setSingleStep(kGridLine + kDefaultColWidth / 4);
+  copyTimer_->setInterval(0);
+  connect(copyTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { CopyNextSlice(); }); });
+  UpdateScrollBars();
+}
+
+StringGrid::~StringGrid() = default;
+
+const std::vector<std::string>* StringGrid::SourceRow(int row) const {
+  if (!source_ || row < fixedRows_ || row >= rowCount_) return nullptr;
+  if (cachedRow_ != row) {
+    cachedCells_ = source_(row);
+    cachedRow_ = row;
+  }
+  return &cachedCells_;
 }
 
 std::string StringGrid::Cell(int col, int row) const {
   const auto stored = cells_.find({col, row});
   if (stored != cells_.end()) return stored->second;
-  if (source_ && row >= fixedRows_ && row < rowCount_) return source_(col, row);
+  const std::vector<std::string>* cells = SourceRow(row);
+  if (cells && col >= 0 && static_cast<std::size_t>(col) < cells->size()) {
+    return (*cells)[static_cast<std::size_t>(col)];
+  }
   return {};
 }
 
 void StringGrid::SetCell(int col, int row, const std::string& text) {
   cells_[{col, row}] = text;
-  model_->CellChanged(col, row);
+  viewport()->update();
 }
 
-void StringGrid::SetSource(int rowCount, CellSource source) {
-  model_->Reset([&] {
-    std::erase_if(cells_, [&](const auto& cell) { return cell.first.second >= fixedRows_; });
-    source_ = std::move(source);
-    rowCount_ = std::max(1, rowCount);
-  });
+void StringGrid::SetSource(int rowCount, RowSource source) {
+  FinishEdit(false);
+  copyTimer_->stop();
+  std::erase_if(cells_, [&](const auto& cell) { return cell.first.second >= fixedRows_; });
+  source_ = std::move(source);
+  cachedRow_ = -1;
+  rowCount_ = std::max(1, rowCount);
+  row_ = anchorRow_ = std::min(fixedRows_, rowCount_ - 1);
+  anchorCol_ = col_;
+  verticalScrollBar()->setValue(0);
+  UpdateScrollBars();
+  viewport()->update();
 }
 
 int StringGrid::ColWidth(int col) const {
-  return isColumnHidden(col) ? 0 : columnWidth(col) - kGridLine;
+  return colWidths_[static_cast<std::size_t>(col)];
 }
 
 void StringGrid::SetColWidth(int col, int width) {
-  setColumnHidden(col, width <= 0);
-  if (width > 0) setColumnWidth(col, width + kGridLine);
-}
-
-int StringGrid::Col() const {
-  return currentIndex().isValid() ? currentIndex().column() : 0;
-}
-
-int StringGrid::Row() const {
-  return currentIndex().isValid() ? currentIndex().row() + fixedRows_ : fixedRows_;
-}
-
-int StringGrid::TopRow() const {
-  return std::max(0, rowAt(0)) + fixedRows_;
+  colWidths_[static_cast<std::size_t>(col)] = std::max(0, width);
+  UpdateScrollBars();
+  viewport()->update();
 }
 
 void StringGrid::SetTopRow(int row) {
-  scrollTo(model_->index(row - fixedRows_, std::max(0, Col())), QAbstractItemView::PositionAtTop);
+  verticalScrollBar()->setValue(row - fixedRows_);
 }
 
-void StringGrid::SetEditable(bool editable) {
-  editable_ = editable;
-  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed
-                           : QAbstractItemView::NoEditTriggers);
+QRect StringGrid::Selection() const {
+  if (!rangeSelect_) return QRect(QPoint(col_, row_), QPoint(col_, row_));
+  return QRect(QPoint(std::min(col_, anchorCol_), std::min(row_, anchorRow_)),
+               QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
 }
 
-void StringGrid::SetRangeSelect(bool rangeSelect) {
-  setSelectionMode(rangeSelect ? QAbstractItemView::ContiguousSelection
-                               : QAbstractItemView::SingleSelection);
+int StringGrid::VisibleDataRows() const {
+  return std::max(1, (viewport()->height() - fixedRows_ * RowStep()) / RowStep());
+}
+
+int StringGrid::ColumnLeft(int col) const {
+  int left = -horizontalScrollBar()->value();
+  for (int c = 0; c < col; ++c) {
+    const int width = colWidths_[static_cast<std::size_t>(c)];
+    if (width > 0) left += width + kGridLine;
+  }
+  return left;
 }
 
 QRect StringGrid::CellRect(int col, int row) const {
-  if (row < fixedRows_) {
-    const int left = horizontalHeader()->sectionViewportPosition(col);
-    return QRect(left, 0, columnWidth(col) - kGridLine, DefaultRowHeight());
+  const int width = colWidths_[static_cast<std::size_t>(col)];
+  const int line = row < fixedRows_ ? row : fixedRows_ + row - TopRow();
+  return QRect(ColumnLeft(col), line * RowStep(), width, DefaultRowHeight());
+}
+
+// The cell under a point of the viewport, or (-1, -1).
+std::pair<int, int> StringGrid::CellAt(QPoint point) const {
+  const int line = point.y() / RowStep();
+  if (point.y() < 0 || line >= rowCount_) return {-1, -1};
+  const int row = line < fixedRows_ ? line : TopRow() + line - fixedRows_;
+  if (row >= rowCount_) return {-1, -1};
+  for (int col = 0; col < colCount_; ++col) {
+    const int width = colWidths_[static_cast<std::size_t>(col)];
+    const int left = ColumnLeft(col);
+    if (width > 0 && point.x() >= left && point.x() < left + width + kGridLine) return {col, row};
   }
-  return visualRect(model_->index(row - fixedRows_, col));
+  return {-1, -1};
+}
+
+void StringGrid::UpdateScrollBars() {
+  const int dataRows = rowCount_ - fixedRows_;
+  const int visible = VisibleDataRows();
+  verticalScrollBar()->setPageStep(visible);
+  verticalScrollBar()->setRange(0, std::max(0, dataRows - visible));
+  int width = 0;
+  for (const int w : colWidths_) width += w > 0 ? w + kGridLine : 0;
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+}
+
+void StringGrid::ScrollToShow(int col, int row) {
+  if (row >= fixedRows_) {
+    const int top = TopRow(), visible = VisibleDataRows();
+    if (row < top) SetTopRow(row);
+    if (row >= top + visible) SetTopRow(row - visible + 1);
+  }
+  const int left = ColumnLeft(col) + horizontalScrollBar()->value();
+  const int width = colWidths_[static_cast<std::size_t>(col)];
+  QScrollBar* bar = horizontalScrollBar();
+  if (left < bar->value()) bar->setValue(left);
+  if (left + width > bar->value() + viewport()->width()) {
+    bar->setValue(std::min(left, left + width - viewport()->width()));
+  }
+}
+
+void StringGrid::MoveTo(int col, int row, bool extend) {
+  while (col >= 0 && col < colCount_ && colWidths_[static_cast<std::size_t>(col)] == 0) {
+    col += col < col_ ? -1 : 1;
+  }
+  if (col < 0 || col >= colCount_) col = col_;
+  row = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+  col_ = col;
+  row_ = row;
+  if (!extend || !rangeSelect_) {
+    anchorCol_ = col;
+    anchorRow_ = row;
+  }
+  ScrollToShow(col, row);
+  viewport()->update();
 }
 
 void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
@@ -223,19 +234,208 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
                    Text(Cell(col, row)));
   painter.restore();
   if (drawCell_) drawCell_(canvas, col, row, rect, state);
+  if (state.focused) DrawFocusFrame(painter, rect);
 }
 
-void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
-  QTableView::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid()) {
-    emit clicked();
+// Only the rows in view are painted, each from its row of the source read once.
+void StringGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), ToQColor(clWindow));
+  const QRect selection = Selection();
+  const bool focused = hasFocus();
+  const int lines = std::min(rowCount_, fixedRows_ + VisibleDataRows() + 1);
+  for (int line = 0; line < lines; ++line) {
+    const int row = line < fixedRows_ ? line : TopRow() + line - fixedRows_;
+    if (row >= rowCount_) break;
+    for (int col = 0; col < colCount_; ++col) {
+      const QRect rect = CellRect(col, row);
+      if (rect.width() <= 0 || rect.right() < 0 || rect.left() >= viewport()->width()) continue;
+      painter.fillRect(QRect(rect.left(), rect.top(), rect.width() + kGridLine, RowStep()),
+                       ToQColor(row < fixedRows_ ? clBlack : kGridLineColor));
+      CellState state;
+      state.fixed = row < fixedRows_;
+      state.selected = !state.fixed && selection.contains(col, row);
+      state.focused = focused && !state.fixed && col == col_ && row == row_;
+      PaintCell(painter, col, row, rect, state);
+    }
   }
 }
 
+void StringGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void StringGrid::scrollContentsBy(int, int) {
+  if (editor_) FinishEdit(true);
+  viewport()->update();
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const auto [col, row] = CellAt(event->position().toPoint());
+  if (col < 0 || row < fixedRows_) return;
+  FinishEdit(true);
+  setFocus(Qt::MouseFocusReason);
+  MoveTo(col, row, event->modifiers() & Qt::ShiftModifier);
+  selecting_ = true;
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (!selecting_ || !rangeSelect_) return;
+  const auto [col, row] = CellAt(event->position().toPoint());
+  if (col >= 0 && row >= fixedRows_ && (col != col_ || row != row_)) MoveTo(col, row, true);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !selecting_) return;
+  selecting_ = false;
+  if (CellAt(event->position().toPoint()).first >= 0) emit clicked();
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const auto [col, row] = CellAt(event->position().toPoint());
+  if (editable_ && col == col_ && row == row_) StartEdit({});
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-  const QModelIndex before = currentIndex();
-  QTableView::keyPressEvent(event);
-  if (currentIndex() != before) emit clicked();
+  if (event->matches(QKeySequence::Copy)) {
+    RunHandler([this] { CopySelection(); });
+    return;
+  }
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  const bool control = event->modifiers() & Qt::ControlModifier;
+  const int page = VisibleDataRows();
+  int col = col_, row = row_;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      --row;
+      break;
+    case Qt::Key_Down:
+      ++row;
+      break;
+    case Qt::Key_Left:
+      --col;
+      break;
+    case Qt::Key_Right:
+      ++col;
+      break;
+    case Qt::Key_PageUp:
+      row -= page;
+      SetTopRow(TopRow() - page);
+      break;
+    case Qt::Key_PageDown:
+      row += page;
+      SetTopRow(TopRow() + page);
+      break;
+    case Qt::Key_Home:
+      if (control) row = fixedRows_;
+      col = 0;
+      break;
+    case Qt::Key_End:
+      if (control) row = rowCount_ - 1;
+      col = colCount_ - 1;
+      break;
+    case Qt::Key_F2:
+      if (editable_) StartEdit({});
+      return;
+    default:
+      if (editable_ && !control && !event->text().isEmpty() && event->text()[0].isPrint()) {
+        StartEdit(event->text());
+        return;
+      }
+      QAbstractScrollArea::keyPressEvent(event);
+      return;
+  }
+  if (col < 0 || col >= colCount_) col = col_;
+  const int beforeCol = col_, beforeRow = row_;
+  MoveTo(col, row, extend);
+  if (col_ != beforeCol || row_ != beforeRow) emit clicked();
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+void StringGrid::StartEdit(const QString& typed) {
+  if (row_ < fixedRows_) return;
+  if (!editor_) {
+    editor_ = new QLineEdit(viewport());
+    editor_->setFrame(false);
+    connect(editor_, &QLineEdit::returnPressed, this, [this] { FinishEdit(true); });
+  }
+  editor_->setFont(font());
+  editor_->setGeometry(CellRect(col_, row_));
+  editor_->setText(typed.isEmpty() ? Text(Cell(col_, row_)) : typed);
+  editor_->show();
+  editor_->setFocus();
+}
+
+void StringGrid::FinishEdit(bool keep) {
+  if (!editor_ || !editor_->isVisible()) return;
+  if (keep) cells_[{col_, row_}] = editor_->text().toStdString();
+  editor_->hide();
+  setFocus();
+  viewport()->update();
+}
+
+std::string StringGrid::SelectionText() const {
+  return RowsText(Selection());
+}
+
+// Lines of the rows top..bottom: the visible cells of the columns left..right (of every column
+// for whole rows), separated by tabs.
+std::string StringGrid::RowsText(const QRect& cells) const {
+  std::string text;
+  for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    bool first = true;
+    for (int col = 0; col < colCount_; ++col) {
+      const bool inside = copyWholeRows_ || (col >= cells.left() && col <= cells.right());
+      if (!inside || colWidths_[static_cast<std::size_t>(col)] == 0) continue;
+      if (!first) text += '\t';
+      text += Cell(col, row);
+      first = false;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+// A selection of a few rows goes to the clipboard at once; a larger one is copied in slices
+// between events, so that the window stays alive, once the memory for it is known to be there.
+void StringGrid::CopySelection() {
+  copyTimer_->stop();
+  copying_ = Selection();
+  copyNextRow_ = copying_.top();
+  copyText_.clear();
+  if (copying_.height() > kCopySliceRows) {
+    const QRect firstRow(copying_.left(), copying_.top(), copying_.width(), 1);
+    // The text, and the clipboard's own copy of it in UTF-16.
+    RequireMemory(static_cast<long double>(RowsText(firstRow).size()) * 3 * copying_.height());
+    copyText_.reserve(RowsText(firstRow).size() * static_cast<std::size_t>(copying_.height()));
+  }
+  CopyNextSlice();
+}
+
+void StringGrid::CopyNextSlice() {
+  const int last = std::min(copying_.bottom(), copyNextRow_ + kCopySliceRows - 1);
+  copyText_ +=
+      RowsText(QRect(QPoint(copying_.left(), copyNextRow_), QPoint(copying_.right(), last)));
+  copyNextRow_ = last + 1;
+  if (copyNextRow_ <= copying_.bottom()) {
+    copyTimer_->start();
+    return;
+  }
+  copyTimer_->stop();
+  QApplication::clipboard()->setText(Text(copyText_));
+  copyText_ = std::string();
+  emit copied();
 }
 
 }  // namespace kw

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QTableView>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <functional>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/tcolor.h"
 
+class QLineEdit;
 class QPainter;
+class QTimer;
 
 namespace kw {
 
@@ -39,15 +42,19 @@ struct CellState {
   bool focused = false;
 };
 
-// Where a grid's cell texts come from when they are not stored cell by cell: a large table
-// shows through this, never as one item per cell.
-using CellSource = std::function<std::string(int col, int row)>;
+// Where the texts of a data row come from when they are not stored cell by cell: a large
+// table shows through this, never as one item per cell. Gives every column's text of the row
+// at once.
+using RowSource = std::function<std::vector<std::string>(int row)>;
 
 // A text grid: Cells[col, row], column widths (0 hides a column), RowCount, FixedRows
 // heading rows that stay on top, the current cell (Col, Row), clicked() when the user moves
 // the current cell by mouse or keys, and an owner-draw handler called for every painted
-// cell after the grid drew its own text at the cell's left + 2, top + 2.
-class StringGrid : public QTableView {
+// cell after the grid drew its own text at the cell's left + 2, top + 2. Rows have one fixed
+// height and the grid keeps nothing per row, so its cost does not grow with the row count.
+// The current cell carries a focus frame while the grid has the focus; Ctrl+C copies the
+// selection, one line a row, cells separated by tabs.
+class StringGrid : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
@@ -55,11 +62,13 @@ class StringGrid : public QTableView {
       std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
 
   StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent = nullptr);
+  ~StringGrid() override;
 
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);
-  // Data rows from the source; the stored cells of data rows are discarded.
-  void SetSource(int rowCount, CellSource source);
+  // Data rows from the source; the stored cells of data rows are discarded, the grid is
+  // scrolled back to its first data row, which becomes the current row.
+  void SetSource(int rowCount, RowSource source);
 
   int RowCount() const { return rowCount_; }
   int ColCount() const { return colCount_; }
@@ -69,42 +78,85 @@ class StringGrid : public QTableView {
   void SetColWidth(int col, int width);
   int DefaultRowHeight() const { return 18; }
 
-  int Col() const;
-  int Row() const;
-  int TopRow() const;
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  int TopRow() const { return fixedRows_ + verticalScrollBar()->value(); }
   void SetTopRow(int row);
 
-  void SetEditable(bool editable);
-  void SetRangeSelect(bool rangeSelect);
+  void SetEditable(bool editable) { editable_ = editable; }
+  void SetRangeSelect(bool rangeSelect) { rangeSelect_ = rangeSelect; }
+  // Ctrl+C copies every visible column of the selected rows, not only the selected columns.
+  void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
 
-  // The visible rectangle of a cell in viewport coordinates (heading rows in the header).
+  // The selection: columns left..right, rows top..bottom.
+  QRect Selection() const;
+  // The text that Ctrl+C puts on the clipboard, made at once (a large selection is copied in
+  // slices between events).
+  std::string SelectionText() const;
+
+  // The visible rectangle of a cell in viewport coordinates.
   QRect CellRect(int col, int row) const;
-  // Paints a cell as the grid does (used by the grid's delegate and its heading).
+  // Paints a cell as the grid does: its own colours and text, the draw-cell handler, then the
+  // focus frame.
   void PaintCell(QPainter& painter, int col, int row, const QRect& rect,
                  const CellState& state) const;
 
  signals:
   void clicked();
+  // A copy of many rows finished and is on the clipboard (for tests and the busy cursor).
+  void copied();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // Typing never jumps to a cell that starts with the typed text.
-  void keyboardSearch(const QString&) override {}
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
-  class Model;
-  friend class Model;
+  int RowStep() const { return DefaultRowHeight() + 1; }
+  int VisibleDataRows() const;
+  int ColumnLeft(int col) const;
+  std::pair<int, int> CellAt(QPoint point) const;
+  void UpdateScrollBars();
+  void MoveTo(int col, int row, bool extend);
+  void ScrollToShow(int col, int row);
+  const std::vector<std::string>* SourceRow(int row) const;
+  void StartEdit(const QString& typed);
+  void FinishEdit(bool keep);
+  std::string RowsText(const QRect& cells) const;
+  void CopySelection();
+  void CopyNextSlice();
 
-  Model* model_;
   int colCount_;
   int rowCount_;
   int fixedRows_;
-  bool editable_ = false;
+  std::vector<int> colWidths_;
   std::map<std::pair<int, int>, std::string> cells_;
-  CellSource source_;
+  RowSource source_;
+  mutable int cachedRow_ = -1;  // the source row read last, so a row's texts are made once
+  mutable std::vector<std::string> cachedCells_;
   DrawCellHandler drawCell_;
+  bool editable_ = false;
+  bool rangeSelect_ = false;
+  bool copyWholeRows_ = false;
+  int col_ = 0;
+  int row_;
+  int anchorCol_ = 0;
+  int anchorRow_;
+  bool selecting_ = false;
+  QLineEdit* editor_ = nullptr;
+  // A copy in slices: the rows still to copy and the text so far.
+  QTimer* copyTimer_;
+  QRect copying_;
+  int copyNextRow_ = 0;
+  std::string copyText_;
 };
 
 }  // namespace kw

@@ -202,6 +202,29 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Grid()->TopRow(), 0);
   }
 
+  // The current cell carries the platform's focus frame (every other pixel of its outline
+  // inverted) while the chart has the focus; after a click and Down it is the cell below.
+  void currentCellShowsTheFocusFrame() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Click(1, 5);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QCOMPARE(Cell(1, 0), std::string("橙"));
+    const QImage chart = Grid()->viewport()->grab().toImage();
+    auto framed = [&](int col, int row) {
+      const QRect cell = Grid()->CellRect(col, row);
+      return chart.pixel(cell.topLeft()) != chart.pixel(cell.topLeft() + QPoint(1, 1)) &&
+             chart.pixel(cell.bottomRight()) != chart.pixel(cell.bottomRight() - QPoint(1, 1));
+    };
+    QVERIFY(framed(1, 6));
+    QVERIFY(!framed(1, 5));
+    QVERIFY(!framed(2, 6));
+    Find<QLineEdit>("Edit20")->setFocus();
+    const QImage unfocused = Grid()->viewport()->grab().toImage();
+    const QRect cell = Grid()->CellRect(1, 6);
+    QCOMPARE(unfocused.pixel(cell.topLeft()), unfocused.pixel(cell.topLeft() + QPoint(1, 1)));
+  }
+
   void rowsAboveThePaletteChangeNothing() {
     Click(1, 7);
     Find<QLineEdit>("Edit20")->setText(Q("4.7"));

@@ -2,6 +2,7 @@
 // grids, the counts, the boxes and the painted cells.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -10,11 +11,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "app/form1.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"
 
@@ -177,6 +180,59 @@ class CombinedPageTest : public QObject {
     QVERIFY(boxes_.empty());
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+  }
+
+  // Ctrl+C puts the selected rows on the clipboard, value and connection separated by a tab,
+  // without the hidden marker; the mark's place stays a space.
+  void copiesTheSelectedRows() {
+    TypeList("10,1000");
+    Calculate();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* grid = Control<StringGrid>("StringGrid4");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, 1).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      grid->CellRect(0, 2).center());
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("5.00\t10 P 10     (4.75-5.25)\n9.90\t10 P 1000   (9.40-10.4)\n"));
+    // Keys extend the selection as well.
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 3);
+    QVERIFY(
+        QApplication::clipboard()->text().endsWith(QStringLiteral("\t10 S 10     (19.0-21.0)\n")));
+  }
+
+  // A selection of tens of thousands of rows is copied while events go on being handled, and
+  // every row arrives in order.
+  void copiesManyRowsWithoutFreezing() {
+    TypeList("1k,1.2k,1.5k,1.8k,2.2k,2.7k,3.3k,3.9k,4.7k,5.6k,6.8k,8.2k");
+    Calculate();
+    Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* grid = Control<StringGrid>("StringGrid2");
+    QCOMPARE(grid->RowCount(), 35517);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(grid->Row(), 35516);
+    bool eventHandled = false, copiedBefore = false;
+    QSignalSpy copied(grid, &StringGrid::copied);
+    QTimer::singleShot(0, grid, [&] {
+      eventHandled = true;
+      copiedBefore = copied.count() > 0;
+    });
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(copied.wait(20000));
+    QVERIFY(eventHandled);
+    QVERIFY(!copiedBefore);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 35517);  // and an empty piece after the last line break
+    QCOMPARE(lines.front(), QString::fromStdString(grid->Cell(0, 1) + "\t" + grid->Cell(1, 1)));
+    QCOMPARE(lines[35515],
+             QString::fromStdString(grid->Cell(0, 35516) + "\t" + grid->Cell(1, 35516)));
+    QVERIFY(!lines[35515].contains(QLatin1Char('*')));
   }
 
   void paintsMarkedValuesRed() {
