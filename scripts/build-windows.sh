@@ -146,7 +146,8 @@ wine=/usr/lib/wine/wine64
 wine_prefix="$cache/wine"
 ipa_fonts=/usr/share/fonts/opentype/ipafont-gothic
 start_wine() {
-  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # No Mono or Gecko prompt, and no debugger waiting on a crashed test: it fails at once.
+  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   local fonts="Z:${ipa_fonts//\//\\}"
   [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts Fusion" ] && return
   rm -rf "$wine_prefix"
@@ -163,7 +164,7 @@ run_tests() {
   start_wine
   /usr/lib/wine/wineserver -p
   local status=0
-  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure || status=$?
+  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure --timeout 900 || status=$?
   /usr/lib/wine/wineserver -k
   return "$status"
 }
