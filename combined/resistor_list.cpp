@@ -102,6 +102,15 @@ struct KeyedLine {
   std::string line;
 };
 
+// The failure is filled in where it lives: GCC 12 takes a braced temporary assigned to the
+// optional for a string that may be used uninitialized.
+void SetFailure(ListResult& result, ListError error, BoxError box, std::string line) {
+  ListFailure& failure = result.failure.emplace();
+  failure.error = error;
+  failure.box = std::move(box);
+  failure.line = std::move(line);
+}
+
 }  // namespace
 
 ListResult ReadResistorList(const std::vector<std::string>& input) {
@@ -121,13 +130,13 @@ ListResult ReadResistorList(const std::vector<std::string>& input) {
         result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       case Check::Bad:
-        result.failure.emplace(ListError::BadValue,
-                               BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before);
+        SetFailure(result, ListError::BadValue,
+                   BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before);
         return result;
     }
   }
   if (result.lines.empty()) {
-    result.failure.emplace(ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, "");
+    SetFailure(result, ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, "");
     return result;
   }
 

@@ -385,7 +385,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 }
 
 double ResultTable::Value(std::size_t index) const {
-  PutInOrderAt(index);
+  PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   return KindValue(*row.kind, row.values);
 }

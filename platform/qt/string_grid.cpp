@@ -81,7 +81,7 @@ class StringGrid::Model : public QAbstractTableModel {
     return parent.isValid() ? 0 : grid_->colCount_;
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     return Text(grid_->Cell(index.column(), index.row() + grid_->fixedRows_));
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
@@ -93,7 +93,9 @@ class StringGrid::Model : public QAbstractTableModel {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     return Text(grid_->Cell(section, 0));
   }
-  Qt::ItemFlags flags(const QModelIndex&) const override {
+  // The root (an invalid index) is no cell: views and proxies ask it for its flags too.
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
            (grid_->editable_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
   }

@@ -1,7 +1,11 @@
 // The main window starts with its designed caption, size and pages.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
@@ -11,6 +15,7 @@
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"
 
 class MainWindowTest : public QObject {
@@ -68,6 +73,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.size(), std::size_t{1});
     QCOMPARE(boxes[0].caption, std::string("エラー"));
     QCOMPARE(boxes[0].position, form.frameGeometry().topLeft() + QPoint(120, 60));
+  }
+
+  // Every grid's model keeps the item model's contract (indexes, row counts, resets, change
+  // signals) while the calculations fill the grids.
+  void everyGridModelKeepsTheModelContract() {
+    std::vector<kw::ShownBox> boxes;
+    kw::test::RecordBoxesInto(boxes);
+    kw::TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QList<kw::StringGrid*> grids = form.findChildren<kw::StringGrid*>();
+    QCOMPARE(grids.size(), 4);  // the band chart and the three result grids
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (kw::StringGrid* grid : grids) {
+      testers.push_back(std::make_unique<QAbstractItemModelTester>(
+          grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    }
+    for (const char* list : {"10\n22\n47", "100", "1k,2k2"}) {
+      kw::test::Control<QPlainTextEdit>(form, "Memo1")->setPlainText(QString::fromLatin1(list));
+      QTest::mouseClick(kw::test::Control<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+    form.ShowPage(kw::test::Control<QWidget>(form, "TabSheet5"));
+    kw::test::Control<QLineEdit>(form, "Edit20")->setText(QStringLiteral("4.7"));
+    QTest::mouseClick(kw::test::Control<QPushButton>(form, "Button7"), Qt::LeftButton);
+    kw::SetBoxRecorder(nullptr);
+    QVERIFY(boxes.empty());
   }
 
   // The desktop entry finds the running window by its class (the application name under X11,

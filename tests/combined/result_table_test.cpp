@@ -180,3 +180,17 @@ TEST(ResultTable, CellsSplitTheRowAndMoveTheMarkToTheHiddenColumn) {
 }
 
 }  // namespace
+
+// Every run put in order at once, split into as many parts as the machine (or KIRIWAME_PARTS)
+// gives, reads as the same table put in order run by run as rows are read.
+TEST(ResultTable, OrderedAtOnceInPartsReadsAsOrderedWhenRead) {
+  const std::vector<ResistorEntry> entries =
+      Entries({"1", "2", "2.2", "3.3", "4.7", "10", "22", "47", "100"});
+  const ResultTable atOnce(entries, 4, 0.05, {});
+  atOnce.PutAllInOrder();
+  const ResultTable asRead(entries, 4, 0.05, {});
+  ASSERT_EQ(atOnce.Size(), asRead.Size());
+  for (std::size_t row = 0; row < asRead.Size(); ++row) {
+    ASSERT_EQ(atOnce.RowText(row), asRead.RowText(row)) << row;
+  }
+}

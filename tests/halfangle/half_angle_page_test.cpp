@@ -96,30 +96,67 @@ class HalfAnglePageTest : public QObject {
     QVERIFY(typed != Find<QLineEdit>("Edit15")->text());
   }
 
+  void convertsTheBrightness_data() {
+    QTest::addColumn<QString>("brightness");
+    QTest::addColumn<QString>("angle1");
+    QTest::addColumn<QString>("angle2");
+    QTest::addColumn<QString>("converted");
+    QTest::newRow("narrower") << "1000"
+                              << "30"
+                              << "15"
+                              << "4142";
+    QTest::newRow("much narrower") << "2000"
+                                   << "120"
+                                   << "30"
+                                   << "83569";
+  }
+
   void convertsTheBrightness() {
-    Convert("1000", "30", "15");
-    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("4142"));
-    Convert("2000", "120", "30");
-    QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("83569"));
+    QFETCH(QString, brightness);
+    QFETCH(QString, angle1);
+    QFETCH(QString, angle2);
+    QFETCH(QString, converted);
+    Convert(brightness, angle1, angle2);
+    QCOMPARE(Find<QLineEdit>("Edit18")->text(), converted);
     QVERIFY(boxes_.empty());
   }
 
+  // Each refusal after a good conversion: its box at the same place, the result kept.
+  void errorsShowTheirBoxAndKeepTheResult_data() {
+    QTest::addColumn<QString>("brightness");
+    QTest::addColumn<QString>("angle1");
+    QTest::addColumn<QString>("angle2");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no brightness") << ""
+                                   << "15"
+                                   << "30"
+                                   << "数値が正しくないようです";
+    QTest::newRow("negative brightness") << "-5"
+                                         << "15"
+                                         << "30"
+                                         << "明るさが正しくないようです";
+    QTest::newRow("first angle beyond 179") << "1000"
+                                            << "179.5"
+                                            << "30"
+                                            << "1～179の範囲で入力してください\n\n半値角 179.5";
+    QTest::newRow("second angle beyond 179") << "1000"
+                                             << "15"
+                                             << "200"
+                                             << "1～179の範囲で入力してください\n\n半値角 200";
+  }
+
   void errorsShowTheirBoxAndKeepTheResult() {
+    QFETCH(QString, brightness);
+    QFETCH(QString, angle1);
+    QFETCH(QString, angle2);
+    QFETCH(QString, message);
     Convert("1000", "15", "30");
     QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("241"));
-    Convert("", "15", "30");
-    Convert("-5", "15", "30");
-    Convert("1000", "179.5", "30");
-    Convert("1000", "15", "200");
-    QCOMPARE(boxes_.size(), std::size_t{4});
-    for (const kw::ShownBox& box : boxes_) {
-      QCOMPARE(box.caption, std::string("エラー"));
-      QCOMPARE(kw::test::BoxOffset(box, *form_), QPoint(236, 280));
-    }
-    QCOMPARE(boxes_[0].message, std::string("数値が正しくないようです"));
-    QCOMPARE(boxes_[1].message, std::string("明るさが正しくないようです"));
-    QCOMPARE(boxes_[2].message, std::string("1～179の範囲で入力してください\n\n半値角 179.5"));
-    QCOMPARE(boxes_[3].message, std::string("1～179の範囲で入力してください\n\n半値角 200"));
+    Convert(brightness, angle1, angle2);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].caption, std::string("エラー"));
+    QCOMPARE(kw::test::BoxOffset(boxes_[0], *form_), QPoint(236, 280));
+    QCOMPARE(QString::fromStdString(boxes_[0].message), message);
     QCOMPARE(Find<QLineEdit>("Edit18")->text(), QStringLiteral("241"));
   }
 };

@@ -117,30 +117,43 @@ class LedPageTest : public QObject {
     QVERIFY(boxes_.empty());
   }
 
+  // Each refusal after a good table: its box at its place, Edit6 and the table kept.
+  void errorsShowTheirBoxAndChangeNothing_data() {
+    QTest::addColumn<QString>("supply");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("milliampereStep");  // 0: per-cent steps as at start
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("no supply") << ""
+                               << "1" << 0 << "入力値が正しくありません" << QPoint(120, 168);
+    QTest::newRow("too little voltage") << "3"
+                                        << "2" << 0 << "電圧不足です\n\n-1V" << QPoint(148, 168);
+    QTest::newRow("step beyond the rated current")
+        << "12"
+        << "1" << 25 << "電流のきざみ幅は標準順電流\nより小さくしてください" << QPoint(112, 168);
+  }
+
   void errorsShowTheirBoxAndChangeNothing() {
+    QFETCH(QString, supply);
+    QFETCH(QString, count);
+    QFETCH(int, milliampereStep);
+    QFETCH(QString, message);
+    QFETCH(QPoint, offset);
     Click(Find<QPushButton>("Button3"));
     const Lines before = kw::MemoLines(Find<QPlainTextEdit>("Memo4"));
 
-    Type(Find<QLineEdit>("Edit1"), "");
-    Click(Find<QPushButton>("Button3"));
-    Type(Find<QLineEdit>("Edit1"), "3");
-    Type(Find<QLineEdit>("Edit4"), "2");
-    Click(Find<QPushButton>("Button3"));
-    Type(Find<QLineEdit>("Edit4"), "1");
-    Type(Find<QLineEdit>("Edit1"), "12");
-    Find<kw::SpinEdit>("SpinEdit1")->SetValue(25);
-    Click(Find<QRadioButton>("RadioButton2"));  // sets the step to 1 from 20 mA
-    Find<kw::SpinEdit>("SpinEdit1")->SetValue(25);
+    Type(Find<QLineEdit>("Edit1"), supply);
+    Type(Find<QLineEdit>("Edit4"), count);
+    if (milliampereStep > 0) {
+      Click(Find<QRadioButton>("RadioButton2"));  // sets the step to 1 from 20 mA
+      Find<kw::SpinEdit>("SpinEdit1")->SetValue(milliampereStep);
+    }
     Click(Find<QPushButton>("Button3"));
 
-    QCOMPARE(boxes_.size(), std::size_t{3});
+    QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].caption, std::string("エラー"));
-    QCOMPARE(boxes_[0].message, std::string("入力値が正しくありません"));
-    QCOMPARE(Offset(boxes_[0]), QPoint(120, 168));
-    QCOMPARE(boxes_[1].message, std::string("電圧不足です\n\n-1V"));
-    QCOMPARE(Offset(boxes_[1]), QPoint(148, 168));
-    QCOMPARE(boxes_[2].message, std::string("電流のきざみ幅は標準順電流\nより小さくしてください"));
-    QCOMPARE(Offset(boxes_[2]), QPoint(112, 168));
+    QCOMPARE(QString::fromStdString(boxes_[0].message), message);
+    QCOMPARE(Offset(boxes_[0]), offset);
     QCOMPARE(Find<QLineEdit>("Edit6")->text(), QStringLiteral("10"));
     QCOMPARE(kw::MemoLines(Find<QPlainTextEdit>("Memo4")), before);
   }

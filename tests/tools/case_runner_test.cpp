@@ -1,6 +1,7 @@
 // Runs every line of tests/cases/*.jsonl: {"name", "request", "answer"}. Each field of the
 // expected answer must be in the real answer with the same value, and an answer that ends in
-// a fault, an error or a bad request must expect it.
+// a fault, an error or a bad request must expect it. A line {"defaults": {"<op>": {...}}}
+// gives the fields that the requests of that operation in the rest of the file start from.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -26,6 +27,16 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name << ": " << c.request.dump();
 }
 
+// The row's request over the defaults of its operation (a JSON merge patch: a field set to
+// null is left out).
+Json WithDefaults(const Json& defaults, const Json& request) {
+  const std::string op = request.value("op", std::string());
+  if (!defaults.contains(op)) return request;
+  Json full = defaults.at(op);
+  full.merge_patch(request);
+  return full;
+}
+
 std::vector<Case> LoadCases() {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(KIRIWAME_CASES_DIR)) {
@@ -36,12 +47,17 @@ std::vector<Case> LoadCases() {
   for (const auto& file : files) {
     std::ifstream in(file);
     std::string line;
+    Json defaults = Json::object();
     for (int number = 1; std::getline(in, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
       const Json row = Json::parse(line);
+      if (row.contains("defaults")) {
+        defaults = row.at("defaults");
+        continue;
+      }
       const std::string label = file.stem().string() + "_" + std::to_string(number) + "_" +
                                 row.value("name", std::string());
-      cases.push_back({label, row.at("request"), row.at("answer")});
+      cases.push_back({label, WithDefaults(defaults, row.at("request")), row.at("answer")});
     }
   }
   return cases;
@@ -77,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Driver, CaseFile, testing::ValuesIn(LoadCases()), CaseN
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);  // fonts for the pictures
+  // Fonts for the pictures; drawn offscreen, so listing or running the cases needs no display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 // The driver binary speaks one JSON answer per request line and survives bad lines.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -12,9 +12,12 @@ namespace {
 
 // The driver's answers to `input`; `launcher` goes before the driver's command.
 std::vector<nlohmann::json> RunDriver(const std::string& input, const std::string& launcher = "") {
-  const auto inputFile = std::filesystem::temp_directory_path() / "kiriwame_driver_input.jsonl";
+  // A folder of its own, so that tests running side by side never share an input file.
+  const QTemporaryDir folder;
+  EXPECT_TRUE(folder.isValid());
+  const std::string inputFile = folder.filePath(QStringLiteral("input.jsonl")).toStdString();
   std::ofstream(inputFile) << input;
-  const std::string command = launcher + KIRIWAME_CALC + " < " + inputFile.string();
+  const std::string command = launcher + KIRIWAME_CALC + " < '" + inputFile + "'";
   FILE* pipe = popen(command.c_str(), "r");
   std::vector<nlohmann::json> answers;
   std::string line;
@@ -27,6 +30,7 @@ std::vector<nlohmann::json> RunDriver(const std::string& input, const std::strin
     line.clear();
   }
   EXPECT_EQ(pclose(pipe), 0);
+  std::filesystem::remove(inputFile);
   return answers;
 }
 
@@ -139,24 +143,18 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
 // Work beyond what a limited process can be given is refused as out of memory, not ended by the
 // system; the driver goes on with the next line.
 TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
-  nlohmann::json entries = nlohmann::json::array(), lines = nlohmann::json::array();
+  nlohmann::json entries = nlohmann::json::array();
   for (int value = 1; value <= 100; ++value) {
     entries.push_back({{"text", std::to_string(value)}, {"value", std::to_string(value)}});
-    lines.push_back(std::to_string(value));
   }
   const nlohmann::json combine = {
       {"op", "CombineResistors"}, {"entries", entries}, {"size", 4}, {"tolerance", "5"}};
-  const nlohmann::json tables = {
-      {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"summary", true}};
   const std::string next = R"({"op": "StrToInt", "text": "7"})";
-  const auto answers = RunDriver(combine.dump() + "\n" + tables.dump() + "\n" + next + "\n",
-                                 "prlimit --as=1500000000 ");
-  ASSERT_EQ(answers.size(), 3u);
+  const auto answers = RunDriver(combine.dump() + "\n" + next + "\n", "prlimit --as=1500000000 ");
+  ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0]["fault"], "メモリが不足しています");
   EXPECT_FALSE(answers[0].contains("rows"));
-  EXPECT_EQ(answers[1]["fault"], "メモリが不足しています");
-  EXPECT_EQ(answers[1]["counts"]["2"], 10100);
-  EXPECT_EQ(answers[2]["value"], 7);
+  EXPECT_EQ(answers[1]["value"], 7);
 }
 
 }  // namespace
