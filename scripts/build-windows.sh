@@ -66,9 +66,8 @@ private_apt() {
   )
 }
 
-# The host tools under /usr build the cross Qt's code generators' output, so the source must be
-# the very version installed.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+# The cross Qt runs the host's moc, rcc and uic from /usr, so its source is the very version of
+# the installed host Qt (qt_version, read once the packages are in).
 qt_source="$cache/qt6-base-source"
 qt_prefix="$cache/qt6-mingw-static"
 
