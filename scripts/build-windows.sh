@@ -66,9 +66,8 @@ private_apt() {
   )
 }
 
-# The host tools under /usr build the cross Qt's code generators' output, so the source must be
-# the very version installed.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+# The cross Qt runs the host's moc, rcc and uic from /usr, so its source is the very version of
+# the installed host Qt (qt_version, read once the packages are in).
 qt_source="$cache/qt6-base-source"
 qt_prefix="$cache/qt6-mingw-static"
 
@@ -146,7 +145,8 @@ wine=/usr/lib/wine/wine64
 wine_prefix="$cache/wine"
 ipa_fonts=/usr/share/fonts/opentype/ipafont-gothic
 start_wine() {
-  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # No Mono or Gecko prompt, and no debugger waiting on a crashed test: it fails at once.
+  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   local fonts="Z:${ipa_fonts//\//\\}"
   [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts Fusion" ] && return
   rm -rf "$wine_prefix"
@@ -163,7 +163,7 @@ run_tests() {
   start_wine
   /usr/lib/wine/wineserver -p
   local status=0
-  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure || status=$?
+  xvfb-run -a ctest --test-dir "$app_build" --output-on-failure --timeout 900 || status=$?
   /usr/lib/wine/wineserver -k
   return "$status"
 }
