@@ -57,6 +57,10 @@ TForm1::TForm1() {
   PageControl1->setCurrentIndex(0);
   connect(TabSheet1, &combined::CombinedPage::fourResistorTableReady, TabSheet4,
           &combined::FourResistorPage::ShowTable);
+  connect(TabSheet1, &combined::CombinedPage::nearestFourResistorRow, TabSheet4,
+          &combined::FourResistorPage::ShowNearestRow);
+  connect(TabSheet4, &combined::FourResistorPage::targetSearchRequested, TabSheet1,
+          &combined::CombinedPage::AskTarget);
 
   RunHandler([this] { FormCreate(); });
 }

@@ -47,15 +47,21 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
 // distinct rows are made, and rows of different combinations always differ in their texts, so
 // the table holds each text once without a separate pass. Combinations are listed first, so
 // that parts of them can be worked out side by side, each into its own place.
+// Each combination keeps its indices and first row; each row is sorted through a buffer.
+long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
+                                        const FourResistorOptions& options) {
+  const long double combinations = CombinationCount(entryCount, size);
+  const auto rows = static_cast<long double>(DistinctKinds(size, 0, options).size());
+  return combinations *
+         (sizeof(std::array<uint32_t, 4>) + sizeof(std::size_t) + 2 * sizeof(Row) * rows);
+}
+
 void ResultTable::Generate(double tolerance, const FourResistorOptions& options) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
-  // Each combination keeps its indices and first row; each row is sorted through a buffer.
-  const long double combinations = CombinationCount(entries_.size(), size_);
-  RequireMemory(combinations * (sizeof(std::array<uint32_t, 4>) + sizeof(std::size_t) +
-                                2 * sizeof(Row) * static_cast<long double>(distinct[0].size())));
+  RequireMemory(MemoryEstimate(entries_.size(), size_, options));
   std::vector<std::size_t> firstRow{0};
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
                      [&](std::span<const uint32_t> at) {

@@ -34,6 +34,10 @@ class ResultTable {
 
   std::size_t Size() const { return rows_.size(); }
 
+  // The bytes that building the table of `size` of `entryCount` values takes at most.
+  static long double MemoryEstimate(std::size_t entryCount, int size,
+                                    const FourResistorOptions& options);
+
   // Puts every run of equal values in order at once, in parts side by side, for a reader that
   // goes on to read every row.
   void PutAllInOrder() const;

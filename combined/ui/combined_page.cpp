@@ -3,6 +3,8 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/ui/page_actions.h"
+#include "combined/ui/series_dialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -100,7 +102,8 @@ CombinedPage::CombinedPage(QWidget* parent)
       ComboBox1(PlaceToleranceList(this)),
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(PlaceBusyPanel(this)) {
+      Panel1(PlaceBusyPanel(this)),
+      search_(new TargetSearch(this)) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -113,6 +116,14 @@ CombinedPage::CombinedPage(QWidget* parent)
   }
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+  connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
+          &CombinedPage::AskTarget);
+  connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
+    if (size == 2) ShowTableRow(StringGrid4, row);
+    if (size == 3) ShowTableRow(StringGrid3, row);
+    if (size == 4) emit nearestFourResistorRow(row);
+  });
 }
 
 void CombinedPage::OnFormCreate() {
@@ -131,11 +142,35 @@ void CombinedPage::Button1Click() {
   const BusyState busy(Button1, Panel1);
   ProcessMessages();
   const double tolerance = ToleranceFraction(ComboBox1->currentText().toStdString());
-  FillResultGrid(Table(list.entries, 2, tolerance, {}), StringGrid4, Label21);
+  const auto two = Table(list.entries, 2, tolerance, {});
+  search_->SetTable(2, two);
+  FillResultGrid(two, StringGrid4, Label21);
   ProcessMessages();
-  FillResultGrid(Table(list.entries, 3, tolerance, {}), StringGrid3, Label3);
+  const auto three = Table(list.entries, 3, tolerance, {});
+  search_->SetTable(3, three);
+  FillResultGrid(three, StringGrid3, Label3);
   ProcessMessages();
-  emit fourResistorTableReady(Table(list.entries, 4, tolerance, Options()));
+  const auto four = Table(list.entries, 4, tolerance, Options());
+  search_->SetTable(4, four);
+  emit fourResistorTableReady(four);
+  search_->TablesRecalculated();
+}
+
+void CombinedPage::AskTarget() {
+  search_->Ask();
+}
+
+void CombinedPage::FillFromSeries() {
+  std::vector<std::string> lines = MemoLines(Memo1);
+  std::erase(lines, std::string());
+  auto* dialog = new SeriesDialog(this, lines.size());
+  connect(dialog, &SeriesDialog::chosen, this,
+          [this, lines](const std::vector<std::string>& values, bool replace) {
+            std::vector<std::string> filled = replace ? values : lines;
+            if (!replace) filled.insert(filled.end(), values.begin(), values.end());
+            SetMemoLines(Memo1, filled);
+          });
+  dialog->open();
 }
 
 void CombinedPage::Button2Click() {

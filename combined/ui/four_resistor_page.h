@@ -20,6 +20,11 @@ class FourResistorPage : public Page {
   // Window creation: headings, widths and count of the grid, remembering its sizes.
   void OnFormCreate() override;
   void ShowTable(std::shared_ptr<const ResultTable> table);
+  // Shows the row nearest the target, chosen on the first page.
+  void ShowNearestRow(std::size_t row);
+
+ signals:
+  void targetSearchRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
