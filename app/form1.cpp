@@ -5,6 +5,7 @@
 
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
+#include "platform/qt/qt_conversions.h"
 #include "platform/tcolor.h"
 
 namespace kw {
@@ -28,7 +29,7 @@ TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Kiriwame"));
   setFont(DesignFont(kProportionalGothic, 12));
   QPalette face = palette();
-  face.setColor(QPalette::Window, QColor(RedOf(clBtnFace), GreenOf(clBtnFace), BlueOf(clBtnFace)));
+  face.setColor(QPalette::Window, ToQColor(clBtnFace));
   setPalette(face);
   resize(kDesignedClientSize);
 

@@ -1,7 +1,11 @@
 // The combined-resistance tables: the time of each table for 12, 30 and 60 values (E12 steps
-// from 10 ohms up; built, then every row's text read), rows per second and peak memory; and, in one
-// run, the whole calculation of the 30-value list through the driver (CombinedTables with summary)
-// against the system's `sort` (C locale) merely sorting that calculation's own final row texts.
+// from 10 ohms up; built, then every row's text read), rows per second and peak memory; the
+// window's work for a list (the three tables built and ready to show) against the floor of
+// that work (every row value sorted on one thread); and, in one run, the whole calculation of
+// the 30-value list through the driver (CombinedTables with summary) against the system's
+// `sort` (C locale) merely sorting that calculation's own final row texts, in order and
+// shuffled. Work done in parts side by side is timed by the clock on the wall and the
+// process's processor time, never by this thread's alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/table_floor.h"
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
@@ -97,8 +102,54 @@ BENCHMARK(BM_Table)
     ->ArgsProduct({{12, 30}, {2, 3, 4}})
     ->Args({60, 2})
     ->Args({60, 3})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Table)->Args({60, 4})->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table)->Args({60, 4})->Iterations(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+
+// The window's work for 計算 (the three tables built, ranged and held while the next is built)
+// against the floor, side by side in each iteration; the iteration's time is the window's.
+void BM_WindowAgainstFloor(benchmark::State& state) {
+  const ListResult list = ReadResistorList(E12List(static_cast<int>(state.range(0))));
+  const double tolerance = ToleranceFraction("5");
+  double window = 0, floor = 0;
+  std::size_t rows = 0;
+  long peakKb = 0, baseKb = 0;
+  for (auto _ : state) {
+    baseKb = StatusKilobytes("VmRSS:");
+    ResetPeakMemory();
+    auto start = std::chrono::steady_clock::now();
+    {
+      std::vector<ResultTable> shown;
+      for (int size = 2; size <= 4; ++size) {
+        shown.push_back(BuildResultTable(list.entries, size, tolerance, {}));
+      }
+      rows = 0;
+      for (const ResultTable& table : shown) rows += table.Size();
+    }
+    const double seconds = Seconds(start);
+    peakKb = std::max(peakKb, StatusKilobytes("VmHWM:"));
+    window += seconds;
+    state.SetIterationTime(seconds);
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(kw::bench::SortedRowValues(list.entries, {}));
+    floor += Seconds(start);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["window_ms"] = window / n * 1000;
+  state.counters["floor_ms"] = floor / n * 1000;
+  state.counters["window_over_floor"] = window / floor;
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["peak_B_per_row"] =
+      rows ? static_cast<double>(peakKb - baseKb) * 1024 / static_cast<double>(rows) : 0;
+}
+BENCHMARK(BM_WindowAgainstFloor)
+    ->Arg(30)
+    ->Arg(60)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The final row texts of the calculation, one a line, in table order, then shuffled.
 void WriteRowTexts(const ListResult& list, const std::string& sorted, const std::string& shuffled) {

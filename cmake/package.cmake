@@ -2,7 +2,6 @@
 # dependencies dpkg-shlibdeps computes. The window's fonts are a plain dependency, since no
 # library links them.
 set(CPACK_PACKAGE_NAME kiriwame)
-set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "The Kiriwame developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for resistors and LEDs (Japanese)")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -1,6 +1,7 @@
 #include "combined/combination_forms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/float_checks.h"
 
@@ -9,18 +10,18 @@ namespace kw::combined {
 namespace {
 
 enum FormId : uint8_t {
-  kPair2Series,
-  kPair2Parallel,
-  kThree3Series,
+  kTwoSeries,
+  kTwoParallel,
+  kThreeSeries,
   kSeriesOfParallel3,
   kParallelOfSeries3,
-  kThree3Parallel,
-  kFour4Series,
-  kFour4Parallel,
+  kThreeParallel,
+  kFourSeries,
+  kFourParallel,
   kTwoSeriesThenParallel,
   kSeriesThenThreeParallel,
   kParallelPairsInSeries,
-  kSeriesThenBridge,
+  kSeriesThenPairParallelToOne,
   kSeriesPairsInParallel,
   kThreeSeriesInParallel,
 };
@@ -45,20 +46,20 @@ constexpr Form kForms[] = {
 constexpr uint8_t A = 0, B = 1, C = 2, D = 3;
 
 constexpr Kind kPairKinds[] = {
-    {kPair2Series, {A, B}},
-    {kPair2Parallel, {A, B}},
+    {kTwoSeries, {A, B}},
+    {kTwoParallel, {A, B}},
 };
 
 constexpr Kind kTripleKinds[] = {
-    {kThree3Series, {A, B, C}},      {kSeriesOfParallel3, {A, B, C}},
+    {kThreeSeries, {A, B, C}},       {kSeriesOfParallel3, {A, B, C}},
     {kSeriesOfParallel3, {B, A, C}}, {kSeriesOfParallel3, {C, A, B}},
     {kParallelOfSeries3, {A, B, C}}, {kParallelOfSeries3, {B, A, C}},
-    {kParallelOfSeries3, {C, A, B}}, {kThree3Parallel, {A, B, C}},
+    {kParallelOfSeries3, {C, A, B}}, {kThreeParallel, {A, B, C}},
 };
 
 constexpr Kind kQuadrupleKinds[] = {
-    {kFour4Series, {A, B, C, D}},
-    {kFour4Parallel, {A, B, C, D}},
+    {kFourSeries, {A, B, C, D}},
+    {kFourParallel, {A, B, C, D}},
     {kTwoSeriesThenParallel, {A, B, C, D}},
     {kTwoSeriesThenParallel, {A, C, B, D}},
     {kTwoSeriesThenParallel, {A, D, B, C}},
@@ -72,18 +73,18 @@ constexpr Kind kQuadrupleKinds[] = {
     {kParallelPairsInSeries, {A, B, C, D}},
     {kParallelPairsInSeries, {A, C, B, D}},
     {kParallelPairsInSeries, {A, D, B, C}},
-    {kSeriesThenBridge, {A, B, C, D}},
-    {kSeriesThenBridge, {A, B, D, C}},
-    {kSeriesThenBridge, {A, C, D, B}},
-    {kSeriesThenBridge, {B, A, C, D}},
-    {kSeriesThenBridge, {B, A, D, C}},
-    {kSeriesThenBridge, {B, C, D, A}},
-    {kSeriesThenBridge, {C, A, B, D}},
-    {kSeriesThenBridge, {C, A, D, B}},
-    {kSeriesThenBridge, {C, B, D, A}},
-    {kSeriesThenBridge, {D, A, B, C}},
-    {kSeriesThenBridge, {D, A, C, B}},
-    {kSeriesThenBridge, {D, B, C, A}},
+    {kSeriesThenPairParallelToOne, {A, B, C, D}},
+    {kSeriesThenPairParallelToOne, {A, B, D, C}},
+    {kSeriesThenPairParallelToOne, {A, C, D, B}},
+    {kSeriesThenPairParallelToOne, {B, A, C, D}},
+    {kSeriesThenPairParallelToOne, {B, A, D, C}},
+    {kSeriesThenPairParallelToOne, {B, C, D, A}},
+    {kSeriesThenPairParallelToOne, {C, A, B, D}},
+    {kSeriesThenPairParallelToOne, {C, A, D, B}},
+    {kSeriesThenPairParallelToOne, {C, B, D, A}},
+    {kSeriesThenPairParallelToOne, {D, A, B, C}},
+    {kSeriesThenPairParallelToOne, {D, A, C, B}},
+    {kSeriesThenPairParallelToOne, {D, B, C, A}},
     {kSeriesPairsInParallel, {A, B, C, D}},
     {kSeriesPairsInParallel, {A, C, B, D}},
     {kSeriesPairsInParallel, {A, D, B, C}},
@@ -96,13 +97,15 @@ constexpr Kind kQuadrupleKinds[] = {
 using Ext = long double;
 
 // x y / (x + y), the parallel pair.
-Ext Parallel2(Ext x, Ext y) {
-  return Divide(x * y, x + y);
+template <typename Div>
+Ext Parallel2(Ext x, Ext y, Div divide) {
+  return divide(x * y, x + y);
 }
 
 // x y z / (x y + x z + y z).
-Ext Parallel3(Ext x, Ext y, Ext z) {
-  return Divide(x * y * z, x * y + x * z + y * z);
+template <typename Div>
+Ext Parallel3(Ext x, Ext y, Ext z, Div divide) {
+  return divide(x * y * z, x * y + x * z + y * z);
 }
 
 // The sum of the three values other than the one at `skipped`, added in ascending order.
@@ -117,41 +120,51 @@ Ext SumWithout(const std::array<double, 4>& v, uint8_t skipped) {
   return sum;
 }
 
-Ext Value(const Kind& kind, const std::array<double, 4>& v) {
+// The value in the form's grouping, every division through `divide`.
+template <typename Div>
+Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
   const Ext w = v[kind.places[0]], x = v[kind.places[1]];
   const Ext y = v[kind.places[2]], z = v[kind.places[3]];
   switch (kind.form) {
-    case kPair2Series:
+    case kTwoSeries:
       return w + x;
-    case kPair2Parallel:
-      return Parallel2(w, x);
-    case kThree3Series:
+    case kTwoParallel:
+      return Parallel2(w, x, divide);
+    case kThreeSeries:
       return w + x + y;
     case kSeriesOfParallel3:
-      return Parallel2(x, y) + w;
+      return Parallel2(x, y, divide) + w;
     case kParallelOfSeries3:
-      return Divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
-    case kThree3Parallel:
-      return Parallel3(w, x, y);
-    case kFour4Series:
+      return divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
+    case kThreeParallel:
+      return Parallel3(w, x, y, divide);
+    case kFourSeries:
       return w + x + y + z;
-    case kFour4Parallel:
-      return Divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
+    case kFourParallel:
+      return divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
     case kTwoSeriesThenParallel:
-      return (w + x) + Parallel2(y, z);
+      return (w + x) + Parallel2(y, z, divide);
     case kSeriesThenThreeParallel:
-      return Parallel3(x, y, z) + w;
+      return Parallel3(x, y, z, divide) + w;
     case kParallelPairsInSeries:
-      return Parallel2(w, x) + Parallel2(y, z);
-    case kSeriesThenBridge:
-      return Divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
+      return Parallel2(w, x, divide) + Parallel2(y, z, divide);
+    case kSeriesThenPairParallelToOne:
+      return divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
     case kSeriesPairsInParallel:
-      return Divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
+      return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
     case kThreeSeriesInParallel:
-      return Divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
+      return divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
   }
   return 0;
 }
+
+struct CheckedDivide {
+  Ext operator()(Ext a, Ext b) const { return Divide(a, b); }
+};
+
+struct PlainDivide {
+  Ext operator()(Ext a, Ext b) const { return a / b; }
+};
 
 }  // namespace
 
@@ -187,7 +200,17 @@ std::span<const Kind> KindsOf(int size) {
 }
 
 double KindValue(const Kind& kind, const std::array<double, 4>& values) {
-  return StoreDouble(Value(kind, values));
+  return StoreDouble(Value(kind, values, CheckedDivide{}));
+}
+
+// Every division's result only ever meets sums, so a division that faults (by zero, 0 / 0)
+// leaves an infinity or NaN in the stored double; only then are the checks run, and they
+// raise the fault that the checked computation meets first.
+double FastKindValue(const Kind& kind, const std::array<double, 4>& values) {
+  const auto stored = static_cast<double>(Value(kind, values, PlainDivide{}));
+  if (std::isfinite(stored)) [[likely]]
+    return stored;
+  return KindValue(kind, values);
 }
 
 bool IsMarked(std::span<const double> values, double tolerance) {
@@ -197,14 +220,6 @@ bool IsMarked(std::span<const double> values, double tolerance) {
     }
   }
   return false;
-}
-
-unsigned RepeatPattern(std::span<const uint32_t> indices) {
-  unsigned pattern = 0;
-  for (std::size_t p = 0; p + 1 < indices.size(); ++p) {
-    if (indices[p] == indices[p + 1]) pattern |= 1u << p;
-  }
-  return pattern;
 }
 
 bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options) {

@@ -47,13 +47,23 @@ std::span<const Kind> KindsOf(int size);
 // The value of one row, from the combination's values in ascending order; each value is
 // worked out in extended precision in the grouping of its form and stored as a double.
 double KindValue(const Kind& kind, const std::array<double, 4>& values);
+// The same value for bulk work: the fault checks run only when the plain computation stored a
+// value that is not finite.
+double FastKindValue(const Kind& kind, const std::array<double, 4>& values);
 
 // Whether one resistor of the combination is smaller than another's tolerance.
 bool IsMarked(std::span<const double> values, double tolerance);
 
 // Which resistors of a combination repeat: bit p is set when resistor p + 1 is the same as
 // resistor p.
-unsigned RepeatPattern(std::span<const uint32_t> indices);
+template <typename Index>
+unsigned RepeatPattern(std::span<const Index> indices) {
+  unsigned pattern = 0;
+  for (std::size_t p = 0; p + 1 < indices.size(); ++p) {
+    if (indices[p] == indices[p + 1]) pattern |= 1u << p;
+  }
+  return pattern;
+}
 
 // Indices into KindsOf(size) of the rows whose texts differ for a combination with this
 // repeat pattern (a repeated resistor makes some rows write the same text), restricted to the

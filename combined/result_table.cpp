@@ -1,14 +1,18 @@
 #include "combined/result_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <new>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "combined/combination_search.h"
 #include "combined/connection_ranks.h"
 #include "combined/parallel_parts.h"
-#include "combined/radix_sort.h"
 #include "combined/row_text.h"
+#include "combined/value_buckets.h"
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
@@ -23,117 +27,212 @@ int RangeDecimals(double value) {
   return value < 10 ? 2 : value < 100 ? 1 : 0;
 }
 
+// Bytes a table takes while it is built, per combination and per row: the combination's
+// indices; the row's id and its bucket until the rows are placed.
+constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>) + sizeof(uint8_t);
+constexpr long double kBytesPerRow = sizeof(uint32_t) + sizeof(uint16_t);
+
 }  // namespace
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options)
-    : entries_(std::move(entries)), ranks_(entries_), size_(size) {
+    : entries_(std::move(entries)),
+      ranks_(entries_),
+      size_(size),
+      kindBits_(std::bit_width(KindsOf(size).size() - 1)) {
   for (const ResistorEntry& entry : entries_) {
     entryLengths_.push_back(Cp932Length(entry.text));
     packedEntries_.push_back(ranks_.Pack(entry.text));
   }
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
-    for (std::size_t p = 0; p < literals.size(); ++p)
+    std::size_t length = 0;
+    for (std::size_t p = 0; p < literals.size(); ++p) {
       literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
+      length += PiecesOf(kind).literal[p].size();
+    }
     packedLiterals_.push_back(literals);
+    kindLengths_.push_back(length);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
   Generate(tolerance, options);
-  SortRows();
+}
+
+long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
+                                        const FourResistorOptions& options) {
+  const long double combinationCount = CombinationCount(entryCount, size);
+  // A row id holds the combination's number and the kind.
+  const auto kinds = static_cast<long double>(1u << std::bit_width(KindsOf(size).size() - 1));
+  if (combinationCount * kinds >= 4294967296.0L) return HUGE_VALL;
+  const auto mostRows = static_cast<long double>(DistinctKinds(size, 0, options).size());
+  return combinationCount * (kBytesPerCombination + kBytesPerRow * mostRows);
 }
 
 // A repeated resistor makes some of a combination's rows write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
-// the table holds each text once without a separate pass. Combinations are listed first, so
-// that parts of them can be worked out side by side, each into its own place.
-// Each combination keeps its indices and first row; each row is sorted through a buffer.
-long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
-                                        const FourResistorOptions& options) {
-  const long double combinations = CombinationCount(entryCount, size);
-  const auto rows = static_cast<long double>(DistinctKinds(size, 0, options).size());
-  return combinations *
-         (sizeof(std::array<uint32_t, 4>) + sizeof(std::size_t) + 2 * sizeof(Row) * rows);
-}
-
+// the table holds each text once without a separate pass. Parts of the combinations are worked
+// out side by side: first each row's bucket (counted per part), then each row's id is placed
+// in its bucket's share of the rows, rows of one part after those of the parts before.
 void ResultTable::Generate(double tolerance, const FourResistorOptions& options) {
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
-  RequireMemory(MemoryEstimate(entries_.size(), size_, options));
-  std::vector<std::size_t> firstRow{0};
+  const long double combinationCount = CombinationCount(entries_.size(), size_);
+  const long double bytes = MemoryEstimate(entries_.size(), size_, options);
+  if (std::isinf(bytes)) throw std::bad_alloc();
+  RequireMemory(bytes);
+
+  combinations_.reserve(static_cast<std::size_t>(combinationCount));
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
                      [&](std::span<const uint32_t> at) {
-                       std::array<uint32_t, 4> indices{};
+                       std::array<uint16_t, 4> indices{};
                        std::copy(at.begin(), at.end(), indices.begin());
                        combinations_.push_back(indices);
-                       firstRow.push_back(firstRow.back() + distinct[RepeatPattern(at)].size());
                      });
-  rows_.resize(firstRow.back());
+  marks_.resize(combinations_.size());
+  auto patternOf = [&](std::size_t c) {
+    return RepeatPattern(
+        std::span<const uint16_t>(combinations_[c].data(), static_cast<std::size_t>(size_)));
+  };
+  std::size_t rowCount = 0;
+  for (std::size_t c = 0; c < combinations_.size(); ++c) {
+    rowCount += distinct[patternOf(c)].size();
+  }
+  const int parts = PartCount(rowCount);
+  const auto partCount = static_cast<std::size_t>(parts);
+  auto firstCombination = [&](std::size_t part) { return combinations_.size() * part / partCount; };
+  std::vector<std::size_t> partFirstRow(partCount + 1, 0);
+  for (std::size_t part = 0; part < partCount; ++part) {
+    std::size_t rows = 0;
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      rows += distinct[patternOf(c)].size();
+    }
+    partFirstRow[part + 1] = partFirstRow[part] + rows;
+  }
 
   const std::span<const Kind> kinds = KindsOf(size_);
-  const std::size_t combinationCount = combinations_.size();
-  const int parts = PartCount(rows_.size());
-  RunInParts(parts, [&](int part) {
-    const std::size_t first = combinationCount * static_cast<std::size_t>(part) / parts;
-    const std::size_t last = combinationCount * static_cast<std::size_t>(part + 1) / parts;
-    for (std::size_t c = first; c < last; ++c) {
-      const std::span<const uint32_t> at(combinations_[c].data(), static_cast<std::size_t>(size_));
+  std::vector<uint16_t> bucketOfRow(rowCount);
+  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
+  std::vector<std::size_t> longest(partCount, 0);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& count = counts[part];
+    uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
+    std::size_t partLongest = 0;
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      const std::array<uint16_t, 4>& at = combinations_[c];
       std::array<double, 4> values{};
-      for (std::size_t p = 0; p < at.size(); ++p) values[p] = entries_[at[p]].value;
-      const uint8_t mark = IsMarked(std::span(values.data(), at.size()), tolerance) ? kMarked : 0;
-      Row* row = rows_.data() + firstRow[c];
-      for (const uint8_t kind : distinct[RepeatPattern(at)]) {
-        *row++ = {FieldKeyOf(KindValue(kinds[kind], values)), static_cast<uint32_t>(c),
-                  static_cast<uint8_t>(kind | mark)};
+      std::size_t entryLength = 0;
+      for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+        values[p] = entries_[at[p]].value;
+        entryLength += entryLengths_[at[p]];
       }
+      marks_[c] = IsMarked(std::span(values.data(), static_cast<std::size_t>(size_)), tolerance);
+      for (const uint8_t kind : distinct[patternOf(c)]) {
+        const FieldKey key = FieldKeyOf(FastKindValue(kinds[kind], values));
+        const uint32_t b = BucketOf(key);
+        *bucket++ = static_cast<uint16_t>(b);
+        ++count[b];
+        // The field, "：" (two bytes), the form's own characters, the texts and the mark.
+        partLongest =
+            std::max(partLongest, FieldLength(key) + 3 + kindLengths_[kind] + entryLength);
+      }
+    }
+    longest[part] = partLongest;
+  });
+  longestText_ = *std::max_element(longest.begin(), longest.end());
+
+  // Each part's share of each bucket, buckets in ascending order, parts in order within one.
+  bucketStarts_.assign(kBucketCount + 1, 0);
+  uint32_t start = 0;
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    bucketStarts_[b] = start;
+    for (std::vector<uint32_t>& count : counts) start += std::exchange(count[b], start);
+  }
+  bucketStarts_[kBucketCount] = start;
+  bucketInOrder_.assign(kBucketCount, 0);
+
+  rows_.resize(rowCount);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& next = counts[part];
+    const uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
+    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
+      const auto combination = static_cast<RowId>(c << kindBits_);
+      for (const uint8_t kind : distinct[patternOf(c)])
+        rows_[next[*bucket++]++] = combination | kind;
     }
   });
 }
 
-// Rows sort by their printed values first: the value fields decide wherever they differ.
-void ResultTable::SortRows() {
-  RadixSortByKey(rows_, [](const Row& row) { return row.key; });
-}
-
-// Rows showing the same value follow their connection texts. A run of them is put in order
-// the first time one of its rows is read, so that a grid orders only the runs it shows and
-// texts can be written while later runs are still to be ordered.
-void ResultTable::PutRunInOrder(std::size_t row) const {
-  if (rows_[row].kind & kInOrder) return;
-  std::size_t begin = row;
-  while (begin > 0 && rows_[begin - 1].key == rows_[row].key) --begin;
-  PutRunsInOrder(begin, row + 1, rows_.size());
-}
-
-// The runs that start in first..last-1, each whole; looks at no row before `first` nor from
-// `limit` on (where a run starts, or the end).
-void ResultTable::PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const {
-  for (std::size_t begin = first; begin < last;) {
-    std::size_t end = begin + 1;
-    while (end < limit && rows_[end].key == rows_[begin].key) ++end;
-    if (!(rows_[begin].kind & kInOrder)) {
-      if (end - begin > 1) SortEqualFields(begin, end);
-      for (std::size_t i = begin; i < end; ++i) rows_[i].kind |= kInOrder;
-    }
-    begin = end;
+ResultTable::Row ResultTable::Decode(RowId id) const {
+  Row row;
+  row.kindIndex = id & ((1u << kindBits_) - 1);
+  row.kind = &KindsOf(size_)[row.kindIndex];
+  row.combination = id >> kindBits_;
+  row.indices = &combinations_[row.combination];
+  row.values = {};
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    row.values[p] = entries_[(*row.indices)[p]].value;
   }
+  return row;
 }
 
-// Parts split the rows where a run begins, so that each orders runs of its own.
+FieldKey ResultTable::KeyOf(const Row& row) const {
+  return FieldKeyOf(FastKindValue(*row.kind, row.values));
+}
+
+std::size_t ResultTable::BucketAt(std::size_t row) const {
+  const auto after = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), row);
+  return static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
+}
+
+// The bucket's rows with their keys, in table order: rows sort by their printed values first
+// (the value fields decide wherever they differ), rows showing the same value follow their
+// connection texts. A bucket not yet in order is put in order here.
+void ResultTable::KeyedBucket(std::size_t bucket, KeyedRows& keyed) const {
+  RowId* const begin = rows_.data() + bucketStarts_[bucket];
+  RowId* const end = rows_.data() + bucketStarts_[bucket + 1];
+  keyed.clear();
+  for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
+  if (bucketInOrder_[bucket]) return;
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
+  for (std::size_t first = 0; first < keyed.size();) {
+    std::size_t last = first + 1;
+    while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
+    if (last - first > 1) {
+      SortEqualFields(begin + first, begin + last);
+      for (std::size_t i = first; i < last; ++i) keyed[i].second = begin[i];
+    }
+    first = last;
+  }
+  bucketInOrder_[bucket] = 1;
+}
+
+void ResultTable::PutBucketInOrder(std::size_t bucket) const {
+  if (bucketInOrder_[bucket]) return;
+  KeyedRows keyed;
+  KeyedBucket(bucket, keyed);
+}
+
+// Parts take whole buckets, so that each orders rows of its own.
 void ResultTable::PutAllInOrder() const {
   const int parts = PartCount(rows_.size());
   std::vector<std::size_t> bounds{0};
   for (int part = 1; part < parts; ++part) {
-    std::size_t at = std::max(bounds.back(), rows_.size() * static_cast<std::size_t>(part) / parts);
-    while (at > 0 && at < rows_.size() && rows_[at].key == rows_[at - 1].key) ++at;
-    bounds.push_back(at);
+    const std::size_t half = rows_.size() * static_cast<std::size_t>(part) / parts;
+    const auto at = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), half);
+    bounds.push_back(std::max(bounds.back(), static_cast<std::size_t>(at - bucketStarts_.begin())));
   }
-  bounds.push_back(rows_.size());
+  bounds.push_back(kBucketCount);
   RunInParts(parts, [&](int part) {
-    const std::size_t end = bounds[static_cast<std::size_t>(part) + 1];
-    PutRunsInOrder(bounds[static_cast<std::size_t>(part)], end, end);
+    KeyedRows keyed;
+    for (std::size_t b = bounds[static_cast<std::size_t>(part)];
+         b < bounds[static_cast<std::size_t>(part) + 1]; ++b) {
+      if (!bucketInOrder_[b]) KeyedBucket(b, keyed);
+    }
   });
 }
 
@@ -141,72 +240,70 @@ void ResultTable::PutAllInOrder() const {
 // plain characters are ordered by their first characters' ranks packed into one number, and
 // only rows that agree there compare their whole texts; other connections use the comparison
 // itself.
-void ResultTable::SortEqualFields(std::size_t begin, std::size_t end) const {
-  std::vector<Tied> tied;
-  tied.reserve(end - begin);
-  for (std::size_t i = begin; i < end; ++i) {
-    tied.push_back(
-        {ranks_.Usable() ? ConnectionPrefix(rows_[i]) : ConnectionRanks::Key{}, rows_[i]});
+void ResultTable::SortEqualFields(RowId* begin, RowId* end) const {
+  if (!ranks_.Usable()) {
+    SortByWholeConnection(begin, end);
+    return;
+  }
+  std::vector<std::pair<ConnectionRanks::Key, RowId>> tied;
+  tied.reserve(static_cast<std::size_t>(end - begin));
+  for (const RowId* id = begin; id != end; ++id) {
+    tied.emplace_back(ConnectionPrefix(Decode(*id)), *id);
   }
   std::sort(tied.begin(), tied.end(),
-            [](const Tied& a, const Tied& b) { return a.prefix < b.prefix; });
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < tied.size(); ++i) begin[i] = tied[i].second;
   for (std::size_t first = 0; first < tied.size();) {
     std::size_t last = first + 1;
-    while (last < tied.size() && tied[last].prefix == tied[first].prefix) ++last;
-    if (last - first > 1) SortByWholeConnection(tied.begin() + first, tied.begin() + last);
+    while (last < tied.size() && tied[last].first == tied[first].first) ++last;
+    if (last - first > 1) SortByWholeConnection(begin + first, begin + last);
     first = last;
   }
-  for (std::size_t i = begin; i < end; ++i) rows_[i] = tied[i - begin].row;
 }
 
-void ResultTable::SortByWholeConnection(std::vector<Tied>::iterator begin,
-                                        std::vector<Tied>::iterator end) const {
-  std::vector<std::pair<std::string, Row>> texts;
-  for (auto it = begin; it != end; ++it) {
+void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
+  std::vector<std::pair<std::string, RowId>> texts;
+  for (const RowId* id = begin; id != end; ++id) {
     std::string text;
-    AppendConnectionAndMark(text, it->row);
+    AppendConnectionAndMark(text, Decode(*id));
     if (ranks_.Usable()) ranks_.ToRanks(text);
-    texts.emplace_back(std::move(text), it->row);
+    texts.emplace_back(std::move(text), *id);
   }
   const bool byRanks = ranks_.Usable();
   std::sort(texts.begin(), texts.end(), [byRanks](const auto& a, const auto& b) {
     return byRanks ? a.first < b.first : CompareText(a.first, b.first) < 0;
   });
-  for (auto it = begin; it != end; ++it) {
-    it->row = texts[static_cast<std::size_t>(it - begin)].second;
-  }
+  for (std::size_t i = 0; i < texts.size(); ++i) begin[i] = texts[i].second;
 }
 
 void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
-  const auto& indices = combinations_[row.combination];
-  AppendConnection(out, kind, std::span(indices.data(), static_cast<std::size_t>(size_)), entries_);
-  out += (row.kind & kMarked) ? '*' : ' ';
+  const FormPieces& pieces = PiecesOf(*row.kind);
+  out += pieces.literal[0];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(pieces.places); ++p) {
+    out += entries_[(*row.indices)[row.kind->places[p]]].text;
+    out += pieces.literal[p + 1];
+  }
+  out += Marked(row) ? '*' : ' ';
 }
 
 ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
-  const std::size_t kindIndex = row.kind & kKindBits;
-  const Kind& kind = KindsOf(size_)[kindIndex];
-  const auto& literals = packedLiterals_[kindIndex];
-  const auto& indices = combinations_[row.combination];
+  const auto& literals = packedLiterals_[row.kindIndex];
   std::array<const ConnectionRanks::Packed*, 10> pieces;
   std::size_t count = 0;
   pieces[count++] = &literals[0];
   for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    pieces[count++] = &packedEntries_[indices[kind.places[p]]];
+    pieces[count++] = &packedEntries_[(*row.indices)[row.kind->places[p]]];
     pieces[count++] = &literals[p + 1];
   }
-  pieces[count++] = &packedMarks_[(row.kind & kMarked) ? 1 : 0];
+  pieces[count++] = &packedMarks_[Marked(row) ? 1 : 0];
   return ranks_.Prefix(std::span(pieces.data(), count));
 }
 
-std::size_t ResultTable::TextLength(const Row& row) const {
-  const Kind& kind = KindsOf(size_)[row.kind & kKindBits];
-  // The field, "：" (two bytes), the form's own characters (ASCII) and the mark.
-  std::size_t length = FieldLength(row.key) + 2 + 1;
-  length += FormOf(kind).connection.size() - 2 * static_cast<std::size_t>(size_);
-  for (int p = 0; p < size_; ++p) {
-    length += entryLengths_[combinations_[row.combination][kind.places[p]]];
+std::size_t ResultTable::TextLength(const Row& row, FieldKey key) const {
+  // The field, "：" (two bytes), the form's own characters (ASCII), the texts and the mark.
+  std::size_t length = FieldLength(key) + 3 + kindLengths_[row.kindIndex];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    length += entryLengths_[(*row.indices)[p]];
   }
   return length;
 }
@@ -233,16 +330,36 @@ const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key) const {
   return valueTexts_;
 }
 
-void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
-  PutRunInOrder(index);
-  const Row& row = rows_[index];
-  const ValueTexts& texts = TextsOfValue(row.key);
+void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key) const {
+  const ValueTexts& texts = TextsOfValue(key);
   out += texts.field;
   AppendConnectionAndMark(out, row);
   if (!ranges_) return;
-  const std::size_t length = TextLength(row);
+  const std::size_t length = TextLength(row, key);
   out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
   out += texts.range;
+}
+
+void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  AppendText(out, row, KeyOf(row));
+}
+
+void ResultTable::AppendRowTexts(std::string& out, std::size_t first, std::size_t last,
+                                 char after) const {
+  KeyedRows keyed;
+  for (std::size_t bucket = first < last ? BucketAt(first) : kBucketCount; first < last; ++bucket) {
+    const std::size_t start = bucketStarts_[bucket];
+    const std::size_t end = std::min<std::size_t>(bucketStarts_[bucket + 1], last);
+    if (start == end) continue;
+    KeyedBucket(bucket, keyed);
+    for (; first < end; ++first) {
+      const auto& [key, id] = keyed[first - start];
+      AppendText(out, Decode(id), key);
+      out += after;
+    }
+  }
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
@@ -251,14 +368,24 @@ std::string ResultTable::RowText(std::size_t index) const {
   return text;
 }
 
+// The grid's cells straight from the row: the field without its leading spaces, and what
+// follows the separator; a "*" there moves to the hidden column, leaving a space.
 ResultCells ResultTable::Cells(std::size_t index) const {
-  const std::string text = RowText(index);
-  const std::size_t separator = text.find(kFieldSeparator);
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  const ValueTexts& texts = TextsOfValue(key);
   ResultCells cells;
-  cells.value = text.substr(0, separator);
-  cells.value.erase(0, cells.value.find_first_not_of(' '));
-  cells.connection = text.substr(separator + kFieldSeparator.size());
-  if (text.find('*') != std::string::npos) {
+  const std::string_view field =
+      std::string_view(texts.field).substr(0, texts.field.size() - kFieldSeparator.size());
+  cells.value = field.substr(std::min(field.size(), field.find_first_not_of(' ')));
+  AppendConnectionAndMark(cells.connection, row);
+  if (ranges_) {
+    const std::size_t length = TextLength(row, key);
+    cells.connection.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
+    cells.connection += texts.range;
+  }
+  if (cells.connection.find('*') != std::string::npos) {
     std::replace(cells.connection.begin(), cells.connection.end(), '*', ' ');
     cells.mark.assign(1, '*');
   }
@@ -266,19 +393,13 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 }
 
 double ResultTable::Value(std::size_t index) const {
-  PutRunInOrder(index);
-  const Row& row = rows_[index];
-  std::array<double, 4> values{};
-  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    values[p] = entries_[combinations_[row.combination][p]].value;
-  }
-  return KindValue(KindsOf(size_)[row.kind & kKindBits], values);
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  return KindValue(*row.kind, row.values);
 }
 
 void AppendToleranceRanges(ResultTable& table, double tolerance) {
-  std::size_t longest = 0;
-  for (const auto& row : table.rows_) longest = std::max(longest, table.TextLength(row));
-  table.rangeColumn_ = longest;
+  table.rangeColumn_ = table.longestText_;
   table.onePlus_ = StoreDouble(1.0L + tolerance);
   table.oneMinus_ = StoreDouble(1.0L - tolerance);
   table.ranges_ = true;

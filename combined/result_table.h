@@ -21,10 +21,11 @@ struct ResultCells {
 };
 
 // The sorted, duplicate-free table of one size: the rows ordered as their texts are under the
-// row comparison, each text once. Rows are kept compact (printed value, combination, form);
-// their texts are made only when asked for, and rows of one printed value are put in order
-// among themselves when one of them is first read (so a table is read from one thread at a
-// time).
+// row comparison, each text once. A row is only the number of its combination and form (four
+// bytes); its value, mark and texts are worked out again when it is read. Rows are grouped by
+// a bucket of their printed value when the table is built; a bucket is put in order (values,
+// then connections) when one of its rows is first read, so a table is read from one thread at
+// a time.
 class ResultTable {
  public:
   // The table of every combination of `size` (2, 3 or 4) of the entries, which come from
@@ -34,15 +35,19 @@ class ResultTable {
 
   std::size_t Size() const { return rows_.size(); }
 
-  // The bytes that building the table of `size` of `entryCount` values takes at most.
+  // The bytes that building the table of `size` of `entryCount` values takes at most;
+  // infinite where the table cannot number that many rows.
   static long double MemoryEstimate(std::size_t entryCount, int size,
                                     const FourResistorOptions& options);
 
-  // Puts every run of equal values in order at once, in parts side by side, for a reader that
-  // goes on to read every row.
+  // Puts every bucket in order at once, in parts side by side, for a reader that goes on to
+  // read every row.
   void PutAllInOrder() const;
 
   void AppendRowText(std::string& out, std::size_t row) const;
+  // The texts of rows first..last-1, each followed by `after`: for readers of many rows in
+  // order, each row's value worked out once.
+  void AppendRowTexts(std::string& out, std::size_t first, std::size_t last, char after) const;
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;
 
@@ -54,31 +59,33 @@ class ResultTable {
   friend void AppendToleranceRanges(ResultTable& table, double tolerance);
 
  private:
-  struct Row {
-    FieldKey key;
-    uint32_t combination;
-    uint8_t kind;  // index into KindsOf(size) (kKindBits), kInOrder, kMarked
-  };
-  static constexpr uint8_t kKindBits = 0x3F;
-  static constexpr uint8_t kInOrder = 0x40;  // its run of equal values is in order
-  static constexpr uint8_t kMarked = 0x80;   // one resistor below another's tolerance
+  // The combination's number shifted past the kind bits, or'ed with the index into
+  // KindsOf(size).
+  using RowId = uint32_t;
 
-  // A row among rows of one printed value, with the ranks its connection begins with.
-  struct Tied {
-    ConnectionRanks::Key prefix;
-    Row row;
+  // What a row id stands for, with the combination's values.
+  struct Row {
+    const Kind* kind;
+    std::size_t kindIndex;
+    std::size_t combination;
+    const std::array<uint16_t, 4>* indices;
+    std::array<double, 4> values;
   };
+  Row Decode(RowId id) const;
+  FieldKey KeyOf(const Row& row) const;
+  bool Marked(const Row& row) const { return marks_[row.combination] != 0; }
 
   void Generate(double tolerance, const FourResistorOptions& options);
-  void SortRows();
-  void PutRunInOrder(std::size_t row) const;
-  void PutRunsInOrder(std::size_t first, std::size_t last, std::size_t limit) const;
-  void SortEqualFields(std::size_t begin, std::size_t end) const;
-  void SortByWholeConnection(std::vector<Tied>::iterator begin,
-                             std::vector<Tied>::iterator end) const;
+  std::size_t BucketAt(std::size_t row) const;
+  using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
+  void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
+  void PutBucketInOrder(std::size_t bucket) const;
+  void AppendText(std::string& out, const Row& row, FieldKey key) const;
+  void SortEqualFields(RowId* begin, RowId* end) const;
+  void SortByWholeConnection(RowId* begin, RowId* end) const;
   void AppendConnectionAndMark(std::string& out, const Row& row) const;
   ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
-  std::size_t TextLength(const Row& row) const;
+  std::size_t TextLength(const Row& row, FieldKey key) const;
   struct ValueTexts {
     FieldKey key = ~FieldKey{0};  // no printed value has this key
     std::string field;            // with the separator
@@ -92,9 +99,15 @@ class ResultTable {
   std::vector<ConnectionRanks::Packed> packedEntries_;
   std::vector<std::array<ConnectionRanks::Packed, 5>> packedLiterals_;  // by kind
   std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
+  std::vector<std::size_t> kindLengths_;  // the form's own characters, by kind
   int size_;
-  std::vector<std::array<uint32_t, 4>> combinations_;
-  mutable std::vector<Row> rows_;  // runs of equal values are put in order when first read
+  int kindBits_;
+  std::vector<std::array<uint16_t, 4>> combinations_;
+  std::vector<uint8_t> marks_;       // by combination: one resistor below another's tolerance
+  mutable std::vector<RowId> rows_;  // buckets are put in order when first read
+  std::vector<uint32_t> bucketStarts_;
+  mutable std::vector<uint8_t> bucketInOrder_;
+  std::size_t longestText_ = 0;
 
   bool ranges_ = false;
   double onePlus_ = 1;

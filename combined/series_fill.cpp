@@ -1,5 +1,7 @@
 #include "combined/series_fill.h"
 
+#include <cmath>
+
 #include "combined/result_table.h"
 #include "platform/float_text.h"
 
@@ -11,7 +13,9 @@ std::string SeriesFillNote(std::size_t added, std::size_t kept, std::uint64_t av
   std::string note =
       std::to_string(added) + "個の値を入力します（リストは最大" + std::to_string(count) + "個）。";
   const long double bytes = ResultTable::MemoryEstimate(count, 4, FourResistorOptions{});
-  if (bytes > static_cast<long double>(availableBytes)) {
+  if (std::isinf(bytes)) {
+    note += "\n注意：この数の値では4本の組み合わせを計算できません。";
+  } else if (bytes > static_cast<long double>(availableBytes)) {
     note += "\n注意：4本の組み合わせには約" + FormatFloat(0, 1, bytes / 1e9L) +
             "GBのメモリが必要で、このコンピュータでは計算できません。";
   }

@@ -1,6 +1,7 @@
 #include "combined/value_field.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -20,10 +21,12 @@ constexpr double kExactLimit = 1e15;
 // or no decimals written here the two agree on every double below 10^15, since no double is
 // closer to a half than that expansion's last digit without being the half itself.
 uint64_t ScaledWhole(double value, int decimals) {
-  int exponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  constexpr uint64_t kHidden = uint64_t{1} << 52;
+  // value = mantissa × 2^exponent, the mantissa whole (subnormals have no hidden bit).
+  const uint64_t mantissa = (bits & (kHidden - 1)) | (biased != 0 ? kHidden : 0);
+  const int exponent = (biased != 0 ? biased : 1) - 1075;
   const unsigned __int128 scaled =
       static_cast<unsigned __int128>(mantissa) * kPowersOfTen[decimals];
   if (exponent >= 0) return static_cast<uint64_t>(scaled << exponent);

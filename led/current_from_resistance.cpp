@@ -21,7 +21,7 @@ std::string CurrentText(double remaining, double resistance) {
 
 }  // namespace
 
-std::variant<LedError, CurrentResult> CurrentFromResistance(const CurrentRequest& request) {
+LedOutcome<CurrentResult> CurrentFromResistance(const CurrentRequest& request) {
   const auto circuit = ReadCircuit(request.texts, false);
   const auto resistance = ReadMagnitude(request.resistance);
   if (!circuit || !resistance) return LedError{LedErrorKind::Input, kInputError};
@@ -30,13 +30,12 @@ std::variant<LedError, CurrentResult> CurrentFromResistance(const CurrentRequest
     return LedError{LedErrorKind::Voltage,
                     {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
   }
-  CurrentResult result{RemainingVoltageText(remaining), {}, std::nullopt};
+  const std::string remainingText = RemainingVoltageText(remaining);
   try {
-    result.current = CurrentText(remaining, *resistance);
+    return CurrentResult{remainingText, CurrentText(remaining, *resistance)};
   } catch (const RuntimeFault& fault) {
-    result.fault = fault.Message();
+    return LedFault{remainingText, fault.Message()};
   }
-  return result;
 }
 
 }  // namespace kw::led

@@ -101,7 +101,7 @@ std::vector<std::string> TableLines(double remaining, double reference, StepMode
 
 }  // namespace
 
-std::variant<LedError, LedTable> BuildLedTable(const LedTableRequest& request) {
+LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request) {
   if (request.step < 1) throw std::invalid_argument("電流のきざみ幅が正しくありません");
   const auto circuit = ReadCircuit(request.texts, true);
   if (!circuit) return LedError{LedErrorKind::Input, kInputError};
@@ -119,13 +119,12 @@ std::variant<LedError, LedTable> BuildLedTable(const LedTableRequest& request) {
     return LedError{LedErrorKind::Voltage,
                     {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
   }
-  LedTable table{RemainingVoltageText(remaining), {}, std::nullopt};
+  const std::string remainingText = RemainingVoltageText(remaining);
   try {
-    table.lines = TableLines(remaining, reference, request.mode, request.step);
+    return LedTable{remainingText, TableLines(remaining, reference, request.mode, request.step)};
   } catch (const RuntimeFault& fault) {
-    table.fault = fault.Message();
+    return LedFault{remainingText, fault.Message()};
   }
-  return table;
 }
 
 }  // namespace kw::led

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "led/led_circuit.h"
-#include "led/led_error.h"
+#include "led/led_outcome.h"
 
 namespace kw::led {
 
@@ -25,14 +23,11 @@ inline constexpr int kMaxMilliampereRows = 10000;
 struct LedTable {
   std::string remainingVoltage;    // Edit6
   std::vector<std::string> lines;  // Memo4, separator included
-  // A run-time fault raised while the rows were worked out, after the remaining voltage was
-  // known (a reference current of 0 in per-cent steps, for instance): no lines then.
-  std::optional<std::string> fault;
 };
 
 // The series resistor over a range of currents, from a small share of the reference current
-// (the smallest rated current of the groups that take part) to one step beyond it. Faults
-// before the remaining voltage is known (an overflow) are raised as kw::RuntimeFault.
-std::variant<LedError, LedTable> BuildLedTable(const LedTableRequest& request);
+// (the smallest rated current of the groups that take part) to one step beyond it. A fault
+// while the rows are worked out (a reference current of 0 in per-cent steps) is a LedFault.
+LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request);
 
 }  // namespace kw::led

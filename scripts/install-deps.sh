@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian/Ubuntu packages that building, running and testing Kiriwame need.
+# Installs the Debian/Ubuntu packages that building, running and testing Kiriwame need;
+# with --ci also what the rest of .ci/run needs.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,13 @@ packages=(
   clang libclang-rt-dev
   util-linux
 )
+
+# CI also packs and checks the Debian package, cross-builds the core for Windows and runs its
+# tests under Wine, and reads numbers in a locale whose decimal separator is a comma.
+if [ "${1:-}" = --ci ]; then
+  packages+=(dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix googletest wine64
+    locales)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "combined/combination_search.h"
 #include "combined/e_series.h"
@@ -81,15 +82,17 @@ uint64_t Fnv(uint64_t hash, std::string_view bytes) {
   return hash;
 }
 
-// FNV-1a 64 over the row texts, each followed by a line feed. The texts are written in chunks
-// on this thread while another thread hashes the chunks written before.
+// FNV-1a 64 over the row texts, each followed by a line feed. The rows are put in order in
+// parts side by side; then the texts are written in chunks (reused once hashed) on this thread
+// while another thread hashes the chunks written before.
 std::string TableHash(const ResultTable& table) {
   table.PutAllInOrder();
-  constexpr std::size_t kChunkRows = 8192;
-  constexpr std::size_t kChunksAhead = 8;
+  constexpr std::size_t kChunkRows = 16384;
+  constexpr std::size_t kChunkBytes = kChunkRows * 96;
+  constexpr std::size_t kChunksAhead = 4;
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<std::string> written;
+  std::deque<std::string> written, spare;
   bool finished = false;
   uint64_t hash = kFnvOffset;
   std::thread hasher([&] {
@@ -102,8 +105,12 @@ std::string TableHash(const ResultTable& table) {
         chunk = std::move(written.front());
         written.pop_front();
       }
-      changed.notify_all();
       hash = Fnv(hash, chunk);
+      {
+        const std::lock_guard lock(mutex);
+        spare.push_back(std::move(chunk));
+      }
+      changed.notify_all();
     }
   });
   auto finish = [&] {
@@ -117,15 +124,21 @@ std::string TableHash(const ResultTable& table) {
   try {
     for (std::size_t first = 0; first < table.Size(); first += kChunkRows) {
       std::string chunk;
-      chunk.reserve(kChunkRows * 96);
-      for (std::size_t row = first; row < std::min(table.Size(), first + kChunkRows); ++row) {
-        table.AppendRowText(chunk, row);
-        chunk += '\n';
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return written.size() + 1 < kChunksAhead || !spare.empty(); });
+        if (!spare.empty()) {
+          chunk = std::move(spare.front());
+          spare.pop_front();
+        }
       }
-      std::unique_lock lock(mutex);
-      changed.wait(lock, [&] { return written.size() < kChunksAhead; });
-      written.push_back(std::move(chunk));
-      lock.unlock();
+      chunk.clear();
+      chunk.reserve(kChunkBytes);
+      table.AppendRowTexts(chunk, first, std::min(table.Size(), first + kChunkRows), '\n');
+      {
+        const std::lock_guard lock(mutex);
+        written.push_back(std::move(chunk));
+      }
       changed.notify_all();
     }
   } catch (...) {
@@ -153,10 +166,48 @@ Json TableCells(const ResultTable& table) {
   return grid;
 }
 
+enum class Summary { None, Hashes, Counts };
+
+// "summary": false or absent gives the texts, true the counts and hashes, "counts" the counts
+// alone.
+Summary SummaryField(const Json& request) {
+  if (!request.contains("summary")) return Summary::None;
+  const Json& field = request["summary"];
+  if (field == "counts") return Summary::Counts;
+  if (!field.is_boolean()) throw BadRequest("field 'summary' must be a bool or \"counts\"");
+  return field.get<bool>() ? Summary::Hashes : Summary::None;
+}
+
+// Exactly the window's work: the three tables built, ranged and held as the grids hold them,
+// no row text written.
+Json TableCounts(const combined::ListResult& list, const std::string& toleranceText,
+                 const FourResistorOptions& options) {
+  Json answer, counts = Json::object();
+  answer["lines"] = list.lines;
+  std::vector<ResultTable> shown;
+  try {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, options));
+      counts[std::to_string(size)] = shown.back().Size();
+    }
+  } catch (const RuntimeFault& fault) {
+    answer["fault"] = fault.what();
+  } catch (const std::bad_alloc&) {
+    answer["fault"] = kOutOfMemoryMessage;
+  }
+  answer["counts"] = counts;
+  return answer;
+}
+
 Json CombinedTables(const Json& request) {
   const combined::ListResult list = combined::ReadResistorList(LinesField(request));
   if (list.failure) return ListAnswer(list);
-  const bool summary = BoolField(request, "summary", false);
+  const Summary mode = SummaryField(request);
+  if (mode == Summary::Counts) {
+    return TableCounts(list, TextField(request, "tolerance"), OptionsField(request));
+  }
+  const bool summary = mode == Summary::Hashes;
   const bool cells = BoolField(request, "cells", false);
   const std::string toleranceText = TextField(request, "tolerance");
   const FourResistorOptions options = OptionsField(request);
@@ -239,7 +290,9 @@ void RegisterCombinedOps(OpTable& table) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
   table["CombineResistors"] = [](const Json& r) {
-    const int size = IntInRange(r, "size", 2, 4);
+    const int64_t sizeField = IntField(r, "size");
+    if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+    const int size = static_cast<int>(sizeField);
     const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
     const std::vector<ResistorEntry> entries = EntriesField(r);
     RequireMemory(combined::CombinationCount(entries.size(), size) *

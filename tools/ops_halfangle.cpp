@@ -15,7 +15,11 @@ namespace {
 constexpr QSize kWindowSize{696, 480};
 
 int IntArgument(const Json& r, const char* name) {
-  return IntInRange(r, name, INT32_MIN, INT32_MAX);
+  const int64_t value = IntField(r, name);
+  if (value < INT32_MIN || value > INT32_MAX) {
+    throw BadRequest(std::string("field '") + name + "' is beyond 32 bits");
+  }
+  return static_cast<int>(value);
 }
 
 const char* ErrorName(halfangle::BrightnessErrorKind kind) {

@@ -57,34 +57,34 @@ int StepField(const Json& r) {
   return static_cast<int>(step);
 }
 
-// Edit6 is written before a fault ends the handler, so the answer keeps it.
-Json WithFault(Json answer, const std::optional<std::string>& fault) {
-  if (fault) answer["fault"] = *fault;
+// The answer to an operation's outcome; Edit6 is written before a fault ends the handler,
+// so the answer to a fault keeps it.
+template <typename Result, typename ResultFields>
+Json OutcomeAnswer(const led::LedOutcome<Result>& outcome, ResultFields resultFields) {
+  if (const auto* error = std::get_if<led::LedError>(&outcome)) {
+    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+  }
+  if (const auto* fault = std::get_if<led::LedFault>(&outcome)) {
+    return Json{{"Edit6", fault->remainingVoltage}, {"fault", fault->message}};
+  }
+  const Result& result = std::get<Result>(outcome);
+  Json answer{{"Edit6", result.remainingVoltage}};
+  resultFields(result, answer);
   return answer;
 }
 
 Json BuildLedTableOp(const Json& r) {
   const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
-  const auto outcome = led::BuildLedTable(request);
-  if (const auto* error = std::get_if<led::LedError>(&outcome)) {
-    return BoxErrorAnswer(ErrorName(error->kind), error->box);
-  }
-  const auto& table = std::get<led::LedTable>(outcome);
-  Json answer{{"Edit6", table.remainingVoltage}};
-  if (!table.fault) answer["Memo4"] = table.lines;
-  return WithFault(answer, table.fault);
+  return OutcomeAnswer(led::BuildLedTable(request), [](const led::LedTable& table, Json& answer) {
+    answer["Memo4"] = table.lines;
+  });
 }
 
 Json CurrentFromResistanceOp(const Json& r) {
   const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
-  const auto outcome = led::CurrentFromResistance(request);
-  if (const auto* error = std::get_if<led::LedError>(&outcome)) {
-    return BoxErrorAnswer(ErrorName(error->kind), error->box);
-  }
-  const auto& result = std::get<led::CurrentResult>(outcome);
-  Json answer{{"Edit6", result.remainingVoltage}};
-  if (!result.fault) answer["Edit14"] = result.current;
-  return WithFault(answer, result.fault);
+  return OutcomeAnswer(
+      led::CurrentFromResistance(request),
+      [](const led::CurrentResult& result, Json& answer) { answer["Edit14"] = result.current; });
 }
 
 Json StepFromRatedCurrentOp(const Json& r) {

@@ -29,13 +29,6 @@ void SetCaption(QLabel* label, const std::string& text) {
   label->adjustSize();
 }
 
-Picture* PlacePicture(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* picture = new Picture(parent, width, height);
-  picture->setObjectName(QString::fromLatin1(name));
-  picture->move(left, top);
-  return picture;
-}
-
 }  // namespace
 
 ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
@@ -51,16 +44,14 @@ ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
 
 void ColorCodePage::BuildChart() {
   // The marker over column 0; the chart, made after it, covers its lower 6 px.
-  Shape11 = PlacePicture(this, "Shape11", 57, 29, 42, 25);
+  Shape11 = Place<Picture>(this, "Shape11", 57, 29, 42, 25, 42, 25);
   Shape11->canvas().brush.color = clBtnFace;
   Shape11->canvas().Rectangle(0, 0, 42, 25);
   SetHint(Shape11, kFiveBandHint);
   Label38 = PlaceLabel(this, "Label38", 63, 34, "５本線");
   SetHint(Label38, kFiveBandHint);
 
-  StringGrid1 = new StringGrid(this, kChartCols, kChartRows, 0);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setGeometry(56, 48, 254, 307);
+  StringGrid1 = Place<StringGrid>(this, "StringGrid1", 56, 48, 254, 307, kChartCols, kChartRows, 0);
   StringGrid1->setFont(DesignFont(kProportionalGothic, 15));
   StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -72,11 +63,11 @@ void ColorCodePage::BuildChart() {
       [this](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
         RunHandler([&] { StringGrid1DrawCell(canvas, col, row, rect); });
       });
-  connect(StringGrid1, &StringGrid::clicked, this,
-          [this] { RunHandler([this] { StringGrid1Click(); }); });
+  ConnectHandler(StringGrid1, &StringGrid::clicked, this, &ColorCodePage::StringGrid1Click);
 
   Label39 = PlaceLabel(this, "Label39", 144, 368, "クリックで選択");
-  Image2 = PlacePicture(this, "Image2", 408, 56, kPictureWidth, kPictureHeight);
+  Image2 = Place<Picture>(this, "Image2", 408, 56, kPictureWidth, kPictureHeight, kPictureWidth,
+                          kPictureHeight);
 }
 
 void ColorCodePage::BuildResultLabels() {
@@ -109,7 +100,7 @@ void ColorCodePage::BuildEncoderGroup() {
   ComboBox3->setCurrentIndex(kStartTolerance);
 
   Button7 = Place<QPushButton>(GroupBox3, "Button7", 150, 40, 75, 25, Text("エンコード"));
-  connect(Button7, &QPushButton::clicked, this, [this] { RunHandler([this] { Button7Click(); }); });
+  ConnectHandler(Button7, &QPushButton::clicked, this, &ColorCodePage::Button7Click);
 
   CheckBox6 = Place<QCheckBox>(GroupBox3, "CheckBox6", 24, 84, 97, 17, Text("５本表示にする"));
 }

@@ -114,8 +114,8 @@ CombinedPage::CombinedPage(QWidget* parent)
   for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
     setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
   }
-  connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
-  connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }); });
+  ConnectHandler(Button1, &QPushButton::clicked, this, &CombinedPage::Button1Click);
+  ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
   connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
           &CombinedPage::AskTarget);
   connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);

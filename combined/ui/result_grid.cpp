@@ -13,9 +13,7 @@ constexpr int kScrollBarAllowance = 25;
 }  // namespace
 
 StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
-  auto* grid = new StringGrid(page, 3, 2, 1);
-  grid->setObjectName(QString::fromLatin1(name));
-  grid->setGeometry(at);
+  auto* grid = Place<StringGrid>(page, name, at.left(), at.top(), at.width(), at.height(), 3, 2, 1);
   grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
   grid->SetEditable(true);
   grid->SetRangeSelect(true);

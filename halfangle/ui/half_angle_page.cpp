@@ -18,16 +18,6 @@ namespace {
 
 constexpr int kFontHeight = 15;
 
-SpinEdit* PlaceSpinEdit(QWidget* parent, const char* name, int top, int maxValue, int value,
-                        const char* hint) {
-  auto* spin = new SpinEdit(parent, 1, maxValue, value);
-  spin->setObjectName(QString::fromLatin1(name));
-  spin->setGeometry(456, top, 105, 24);
-  spin->setFont(DesignFont(kProportionalGothic, kFontHeight));
-  SetHint(spin, hint);
-  return spin;
-}
-
 QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top) {
   auto* edit = Place<QLineEdit>(parent, name, left, top, 105, 23);
   edit->setFont(DesignFont(kMonospacedGothic, kFontHeight));
@@ -49,16 +39,20 @@ HalfAnglePage::HalfAnglePage(QWidget* parent) : Page(parent) {
 }
 
 void HalfAnglePage::BuildControls() {
-  Image1 = new Picture(this, kDiagramWidth, kDiagramHeight);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(56, 48);
+  Image1 = Place<Picture>(this, "Image1", 56, 48, kDiagramWidth, kDiagramHeight, kDiagramWidth,
+                          kDiagramHeight);
 
   Label25 = PlaceLabel(this, "Label25", 16, 16,
                        "半値角で囲まれた円の直径 b を距離 a から求めます。", kFontHeight);
   Label26 = PlaceLabel(this, "Label26", 448, 60, "半値角[度]", kFontHeight);
-  SpinEdit2 = PlaceSpinEdit(this, "SpinEdit2", 80, 179, 15, "1～179");
+  SpinEdit2 = Place<SpinEdit>(this, "SpinEdit2", 456, 80, 105, 24, 1, 179, 15);
+  SetHint(SpinEdit2, "1～179");
   Label27 = PlaceLabel(this, "Label27", 448, 124, "距離 a", kFontHeight);
-  SpinEdit3 = PlaceSpinEdit(this, "SpinEdit3", 144, 1000, 20, "任意の単位。cm や m など");
+  SpinEdit3 = Place<SpinEdit>(this, "SpinEdit3", 456, 144, 105, 24, 1, 1000, 20);
+  SetHint(SpinEdit3, "任意の単位。cm や m など");
+  for (SpinEdit* spin : {SpinEdit2, SpinEdit3}) {
+    spin->setFont(DesignFont(kProportionalGothic, kFontHeight));
+  }
   Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
   // The designed text is SpotDiameter's for the start values; nothing is computed at start.
   Edit15 = PlaceEdit(this, "Edit15", 456, 208);
@@ -66,9 +60,7 @@ void HalfAnglePage::BuildControls() {
   SetHint(Edit15, "距離 a と同じ単位");
   MakeResult(Edit15);
 
-  Bevel2 = new BottomLineBevel(this);
-  Bevel2->setObjectName(QStringLiteral("Bevel2"));
-  Bevel2->setGeometry(8, 272, 649, 9);
+  Bevel2 = Place<BottomLineBevel>(this, "Bevel2", 8, 272, 649, 9);
 
   Label34 = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化", kFontHeight);
   Label30 = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]", kFontHeight);
@@ -95,8 +87,8 @@ void HalfAnglePage::BuildControls() {
 void HalfAnglePage::ConnectHandlers() {
   connect(SpinEdit2, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
   connect(SpinEdit3, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
-  connect(Button6, &QPushButton::clicked, this, [this] { RunHandler([this] { Button6Click(); }); });
-  connect(Image1, &Picture::clicked, this, [this] { RunHandler([this] { Image1Click(); }); });
+  ConnectHandler(Button6, &QPushButton::clicked, this, &HalfAnglePage::Button6Click);
+  ConnectHandler(Image1, &Picture::clicked, this, &HalfAnglePage::Image1Click);
 }
 
 void HalfAnglePage::OnFormCreate() {

@@ -10,7 +10,6 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
-#include "platform/runtime_fault.h"
 
 namespace kw::led {
 
@@ -86,9 +85,8 @@ void LedPage::BuildControls() {
   SetHint(CheckBox5, "多種類のLEDを直列で使う");
 
   GroupBox1 = Place<QGroupBox>(this, "GroupBox1", 16, 224, 129, 73, Text("電流のきざみ幅"));
-  SpinEdit1 = new SpinEdit(GroupBox1, kMinStep, kMaxStep, kPercentStep);
-  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-  SpinEdit1->setGeometry(16, 28, 49, 22);
+  SpinEdit1 =
+      Place<SpinEdit>(GroupBox1, "SpinEdit1", 16, 28, 49, 22, kMinStep, kMaxStep, kPercentStep);
   RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 80, 24, 41, 17, Text("%"));
   RadioButton2 = Place<QRadioButton>(GroupBox1, "RadioButton2", 80, 40, 41, 17, Text("mA"));
   RadioButton1->setChecked(true);
@@ -125,19 +123,13 @@ void LedPage::SetTabOrder() {
 }
 
 void LedPage::ConnectHandlers() {
-  connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }); });
-  connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([this] { Button4Click(); }); });
-  connect(Button5, &QPushButton::clicked, this, [this] { RunHandler([this] { Button5Click(); }); });
-  connect(CheckBox4, &QCheckBox::clicked, this,
-          [this] { RunHandler([this] { CheckBox4Click(); }); });
-  connect(CheckBox5, &QCheckBox::clicked, this,
-          [this] { RunHandler([this] { CheckBox5Click(); }); });
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RunHandler([this] { RadioButton1Click(); });
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RunHandler([this] { RadioButton2Click(); });
-  });
+  ConnectHandler(Button3, &QPushButton::clicked, this, &LedPage::Button3Click);
+  ConnectHandler(Button4, &QPushButton::clicked, this, &LedPage::Button4Click);
+  ConnectHandler(Button5, &QPushButton::clicked, this, &LedPage::Button5Click);
+  ConnectHandler(CheckBox4, &QCheckBox::clicked, this, &LedPage::CheckBox4Click);
+  ConnectHandler(CheckBox5, &QCheckBox::clicked, this, &LedPage::CheckBox5Click);
+  ConnectCheckedHandler(RadioButton1, this, &LedPage::RadioButton1Click);
+  ConnectCheckedHandler(RadioButton2, this, &LedPage::RadioButton2Click);
 }
 
 CircuitTexts LedPage::GatherCircuit() const {
@@ -152,29 +144,31 @@ CircuitTexts LedPage::GatherCircuit() const {
   return texts;
 }
 
-void LedPage::Button3Click() {
-  const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
-  const auto outcome = BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()});
+// An error shows its box and changes nothing; otherwise Edit6 shows the remaining voltage,
+// then the result is shown or the fault goes to the generic error box.
+template <typename Result, typename ShowResult>
+void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult) {
   if (const auto* error = std::get_if<LedError>(&outcome)) {
     ShowErrorBoxAt(this, error->box);
-    return;
+  } else if (const auto* fault = std::get_if<LedFault>(&outcome)) {
+    Edit6->setText(Text(fault->remainingVoltage));
+    ShowGenericErrorBox(fault->message);
+  } else {
+    const Result& result = std::get<Result>(outcome);
+    Edit6->setText(Text(result.remainingVoltage));
+    showResult(result);
   }
-  const auto& table = std::get<LedTable>(outcome);
-  Edit6->setText(Text(table.remainingVoltage));
-  if (table.fault) throw RuntimeFault(*table.fault);
-  SetMemoLines(Memo4, table.lines);
+}
+
+void LedPage::Button3Click() {
+  const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
+  ShowOutcome(BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
+              [this](const LedTable& table) { SetMemoLines(Memo4, table.lines); });
 }
 
 void LedPage::Button5Click() {
-  const auto outcome = CurrentFromResistance({GatherCircuit(), TextOf(Edit13)});
-  if (const auto* error = std::get_if<LedError>(&outcome)) {
-    ShowErrorBoxAt(this, error->box);
-    return;
-  }
-  const auto& result = std::get<CurrentResult>(outcome);
-  Edit6->setText(Text(result.remainingVoltage));
-  if (result.fault) throw RuntimeFault(*result.fault);
-  Edit14->setText(Text(result.current));
+  ShowOutcome(CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
+              [this](const CurrentResult& result) { Edit14->setText(Text(result.current)); });
 }
 
 void LedPage::Button4Click() {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "led/led_circuit.h"
+#include "led/led_outcome.h"
 #include "platform/qt/page.h"
 #include "platform/qt/spin_edit.h"
 
@@ -37,6 +38,8 @@ class LedPage : public Page {
   void SetTabOrder();
   void ConnectHandlers();
   CircuitTexts GatherCircuit() const;
+  template <typename Result, typename ShowResult>
+  void ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult);
 
   void Button3Click();
   void Button4Click();

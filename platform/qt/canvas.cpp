@@ -8,14 +8,11 @@
 #include <numbers>
 
 #include "platform/qt/design_font.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace kw {
 
 namespace {
-
-QRgb ToRgb(TColor c) {
-  return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 // The pixels of the ellipse inscribed in x1..x2-1, y1..y2-1, tested at pixel centres.
 struct EllipseShape {
@@ -50,12 +47,12 @@ double Turn(double from, double to) {
 }  // namespace
 
 Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
-  image_.fill(ToRgb(clWhite));
+  image_.fill(ToQColor(clWhite));
 }
 
 void Canvas::Plot(int x, int y, TColor color) {
   if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) {
-    image_.setPixel(x, y, ToRgb(color));
+    image_.setPixel(x, y, ToQColor(color).rgb());
   }
 }
 
@@ -151,15 +148,15 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 void Canvas::TextOut(int x, int y, std::string_view text) {
   QFont qfont = DesignFont(font.face, PointsToPixels(font.size));
   qfont.setStyleStrategy(QFont::NoAntialias);
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString qtext = Text(text);
   const QFontMetrics metrics(qfont);
   QPainter painter(&image_);
   if (brush.style == BrushStyle::Solid) {
     painter.fillRect(x, y, metrics.horizontalAdvance(qtext), metrics.height(),
-                     QColor(ToRgb(brush.color)));
+                     ToQColor(brush.color));
   }
   painter.setFont(qfont);
-  painter.setPen(QColor(ToRgb(font.color)));
+  painter.setPen(ToQColor(font.color));
   painter.drawText(x, y + metrics.ascent(), qtext);
 }
 

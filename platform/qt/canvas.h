@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qt/design_font.h"
 #include "platform/tcolor.h"
 
 namespace kw {
@@ -23,7 +24,7 @@ struct Brush {
 };
 
 struct CanvasFont {
-  std::string face = "ＭＳ Ｐゴシック";
+  std::string face{kProportionalGothic};
   int size = 9;  // points
   TColor color = clWindowText;
 };

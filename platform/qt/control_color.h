@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/qt/qt_conversions.h"
 #include "platform/tcolor.h"
 
 namespace kw {
@@ -10,7 +11,7 @@ namespace kw {
 // The background colour of an edit box (clWindow, clBtnFace), also while it is disabled.
 inline void SetColor(QWidget* control, TColor color) {
   QPalette palette = control->palette();
-  const QColor background(RedOf(color), GreenOf(color), BlueOf(color));
+  const QColor background = ToQColor(color);
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, background);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/qt/design_font.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace kw {
 
@@ -20,11 +21,7 @@ Control* Place(QWidget* parent, const char* name, int left, int top, int width, 
 
 // A hint is shown as a tooltip exactly when a control has one.
 inline void SetHint(QWidget* control, std::string_view hint) {
-  control->setToolTip(QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())));
-}
-
-inline QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  control->setToolTip(Text(hint));
 }
 
 // A label at its designed top-left corner that sizes itself to its caption, as the designed

@@ -25,7 +25,10 @@ void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
     if (i > 0) text += '\n';
     text += ReplaceAll(lines[i], "\r\n", "\n");
   }
-  memo->setPlainText(QString::fromStdString(text));
+  const QString next = QString::fromStdString(text);
+  // A long line takes long to lay out again; a list that reads the same is left as it is.
+  if (memo->toPlainText() == next) return;
+  memo->setPlainText(next);
 }
 
 }  // namespace kw

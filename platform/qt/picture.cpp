@@ -5,7 +5,7 @@
 
 namespace kw {
 
-Picture::Picture(QWidget* parent, int width, int height) : QWidget(parent), canvas_(width, height) {
+Picture::Picture(int width, int height, QWidget* parent) : QWidget(parent), canvas_(width, height) {
   resize(width, height);
 }
 

@@ -12,7 +12,7 @@ class Picture : public QWidget {
   Q_OBJECT
 
  public:
-  Picture(QWidget* parent, int width, int height);
+  Picture(int width, int height, QWidget* parent = nullptr);
 
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }

@@ -8,7 +8,7 @@
 
 namespace kw {
 
-SpinEdit::SpinEdit(QWidget* parent, int minValue, int maxValue, int value)
+SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), min_(minValue), max_(maxValue) {
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
   SetValue(value);

@@ -11,7 +11,7 @@ class SpinEdit : public QAbstractSpinBox {
   Q_OBJECT
 
  public:
-  SpinEdit(QWidget* parent, int minValue, int maxValue, int value);
+  SpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
   int Value() const;
   void SetValue(int value);

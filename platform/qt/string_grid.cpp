@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/qt_conversions.h"
+
 namespace kw {
 
 namespace {
@@ -14,14 +16,6 @@ namespace {
 constexpr int kGridLine = 1;
 constexpr TColor kHighlight = 0x00D77800;
 constexpr TColor kHighlightText = clWhite;
-
-QColor ToQColor(TColor c) {
-  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class CellDelegate : public QStyledItemDelegate {
  public:
@@ -72,7 +66,7 @@ void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign 
   painter_.setFont(font_);
   painter_.setPen(ToQColor(fontColor));
   painter_.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine,
-                    ToQString(text));
+                    Text(text));
   painter_.restore();
 }
 
@@ -88,7 +82,7 @@ class StringGrid::Model : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    return ToQString(grid_->Cell(index.column(), index.row() + grid_->fixedRows_));
+    return Text(grid_->Cell(index.column(), index.row() + grid_->fixedRows_));
   }
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole) return false;
@@ -97,7 +91,7 @@ class StringGrid::Model : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return ToQString(grid_->Cell(section, 0));
+    return Text(grid_->Cell(section, 0));
   }
   Qt::ItemFlags flags(const QModelIndex&) const override {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
@@ -121,7 +115,7 @@ class StringGrid::Model : public QAbstractTableModel {
   StringGrid* grid_;
 };
 
-StringGrid::StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows)
+StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent)
     : QTableView(parent),
       model_(new Model(this)),
       colCount_(colCount),
@@ -224,7 +218,7 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
   painter.setFont(font());
   painter.setPen(ToQColor(canvas.fontColor));
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   ToQString(Cell(col, row)));
+                   Text(Cell(col, row)));
   painter.restore();
   if (drawCell_) drawCell_(canvas, col, row, rect, state);
 }

@@ -54,7 +54,7 @@ class StringGrid : public QTableView {
   using DrawCellHandler =
       std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
 
-  StringGrid(QWidget* parent, int colCount, int rowCount, int fixedRows);
+  StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent = nullptr);
 
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);

@@ -4,12 +4,16 @@
 #include <new>
 
 #include "platform/machine_memory.h"
+#ifndef _WIN32
 #include "tests/support/address_space_limit.h"
+#endif
 
 namespace {
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
 
+// Windows bounds a process's memory by job objects, not by resource limits.
+#ifndef _WIN32
 TEST(MachineMemory, AddressSpaceLimitBoundsWhatIsAvailable) {
   if (kw::test::kSanitized) GTEST_SKIP() << "sanitizers need their own address space";
   const std::uint64_t unlimited = kw::AvailableMemoryBytes();
@@ -24,6 +28,7 @@ TEST(MachineMemory, AddressSpaceLimitBoundsWhatIsAvailable) {
   }
   EXPECT_GT(kw::AvailableMemoryBytes(), 256 * kMiB);
 }
+#endif
 
 TEST(MachineMemory, RefusesMoreThanAnyMachineHas) {
   EXPECT_THROW(kw::RequireMemory(1e30L), std::bad_alloc);

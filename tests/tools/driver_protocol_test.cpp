@@ -140,14 +140,14 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
 // system; the driver goes on with the next line.
 TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
   nlohmann::json entries = nlohmann::json::array(), lines = nlohmann::json::array();
-  for (int value = 1; value <= 150; ++value) {
+  for (int value = 1; value <= 100; ++value) {
     entries.push_back({{"text", std::to_string(value)}, {"value", std::to_string(value)}});
     lines.push_back(std::to_string(value));
   }
   const nlohmann::json combine = {
       {"op", "CombineResistors"}, {"entries", entries}, {"size", 4}, {"tolerance", "5"}};
   const nlohmann::json tables = {
-      {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"summary", "counts"}};
+      {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"summary", true}};
   const std::string next = R"({"op": "StrToInt", "text": "7"})";
   const auto answers = RunDriver(combine.dump() + "\n" + tables.dump() + "\n" + next + "\n",
                                  "prlimit --as=1500000000 ");
@@ -155,7 +155,7 @@ TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
   EXPECT_EQ(answers[0]["fault"], "メモリが不足しています");
   EXPECT_FALSE(answers[0].contains("rows"));
   EXPECT_EQ(answers[1]["fault"], "メモリが不足しています");
-  EXPECT_EQ(answers[1]["counts"]["2"], 11325);
+  EXPECT_EQ(answers[1]["counts"]["2"], 10100);
   EXPECT_EQ(answers[2]["value"], 7);
 }
 

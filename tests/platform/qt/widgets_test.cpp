@@ -12,7 +12,7 @@ class WidgetsTest : public QObject {
 
  private slots:
   void spinEditReadsItsTextWithoutClampingAndClampsWhatIsWritten() {
-    kw::SpinEdit spin(nullptr, 1, 100, 5);
+    kw::SpinEdit spin(1, 100, 5);
     QSignalSpy changed(&spin, &kw::SpinEdit::changed);
     auto* edit = spin.findChild<QLineEdit*>();
     QCOMPARE(spin.Value(), 5);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "combined/combination_forms.h"
+#include "combined/resistor_list.h"
+
+namespace kw::bench {
+
+// The least any way of building the combined tables can do: every distinct row value of the
+// three sizes worked out as a double and the values radix-sorted, on one thread, with no
+// texts. The tables are measured against it.
+struct FloorResult {
+  std::array<std::size_t, 3> rows{};  // sizes 2, 3, 4
+  double check = 0;                   // keeps the work from being optimised away
+};
+
+FloorResult SortedRowValues(const std::vector<combined::ResistorEntry>& entries,
+                            const combined::FourResistorOptions& options);
+
+}  // namespace kw::bench
