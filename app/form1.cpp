@@ -41,6 +41,10 @@ TForm1::TForm1() {
   setMinimumSize(PageControl1->minimumSizeHint() + QSize(8 + 7, 8 + 4));
   connect(TabSheet1, &combined::CombinedPage::fourResistorTableReady, TabSheet4,
           &combined::FourResistorPage::ShowTable);
+  connect(TabSheet1, &combined::CombinedPage::nearestFourResistorRow, TabSheet4,
+          &combined::FourResistorPage::ShowNearestRow);
+  connect(TabSheet4, &combined::FourResistorPage::targetSearchRequested, TabSheet1,
+          &combined::CombinedPage::AskTarget);
 
   RunHandler([this] { FormCreate(); });
 }

@@ -100,4 +100,14 @@ std::string DeviationText(double value, double target) {
   return (value >= target ? "+" : "-") + FormatFloat(0, 2, std::fabs(deviation));
 }
 
+std::string NearestRowSummary(const ResultTable& table, const NearestRow& row) {
+  const ResultCells cells = table.Cells(row.index);
+  auto trimmed = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  return trimmed(cells.value) + "：" + trimmed(cells.connection) +
+         (row.exact ? "　目標値に一致" : "　誤差 " + row.deviation + "%");
+}
+
 }  // namespace kw::combined

@@ -32,4 +32,8 @@ std::optional<NearestRow> FindNearestRow(const ResultTable& table, double target
 // where the value is at or above the target and "-" below, as "+0.30" or "-12.50".
 std::string DeviationText(double value, double target);
 
+// What the search's result window says of a size's nearest row: its value and connection as
+// the grid shows them, then "誤差 +0.30%", or "目標値に一致" for an exact hit.
+std::string NearestRowSummary(const ResultTable& table, const NearestRow& row);
+
 }  // namespace kw::combined

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <new>
 #include <span>
 #include <string_view>
@@ -61,6 +62,16 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
   Generate(tolerance, options, progress);
 }
 
+long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
+                                        const FourResistorOptions& options) {
+  const long double combinationCount = CombinationCount(entryCount, size);
+  // A row id holds the combination's number and the kind.
+  const auto kinds = static_cast<long double>(1u << std::bit_width(KindsOf(size).size() - 1));
+  if (combinationCount * kinds >= 4294967296.0L) return HUGE_VALL;
+  const auto mostRows = static_cast<long double>(DistinctKinds(size, 0, options).size());
+  return combinationCount * (kBytesPerCombination + kBytesPerRow * mostRows);
+}
+
 // A repeated resistor makes some of a combination's rows write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
 // the table holds each text once without a separate pass. Parts of the combinations are worked
@@ -73,12 +84,9 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
     distinct[pattern] = DistinctKinds(size_, pattern, options);
   }
   const long double combinationCount = CombinationCount(entries_.size(), size_);
-  const auto mostRows = static_cast<long double>(distinct[0].size());
-  // A row id holds the combination's number and the kind.
-  if (combinationCount * static_cast<long double>(1u << kindBits_) >= 4294967296.0L) {
-    throw std::bad_alloc();
-  }
-  RequireMemory(combinationCount * (kBytesPerCombination + kBytesPerRow * mostRows));
+  const long double bytes = MemoryEstimate(entries_.size(), size_, options);
+  if (std::isinf(bytes)) throw std::bad_alloc();
+  RequireMemory(bytes);
 
   combinations_.reserve(static_cast<std::size_t>(combinationCount));
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,

@@ -37,6 +37,11 @@ class ResultTable {
 
   std::size_t Size() const { return rows_.size(); }
 
+  // The bytes that building the table of `size` of `entryCount` values takes at most;
+  // infinite where the table cannot number that many rows.
+  static long double MemoryEstimate(std::size_t entryCount, int size,
+                                    const FourResistorOptions& options);
+
   // Puts every bucket in order at once, in parts side by side, for a reader that goes on to
   // read every row.
   void PutAllInOrder() const;

@@ -3,6 +3,8 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/ui/page_actions.h"
+#include "combined/ui/series_dialog.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -66,7 +68,8 @@ CombinedPage::CombinedPage(QWidget* parent)
       ComboBox1(PlaceToleranceList(this)),
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(new BusyPanel(this)) {
+      Panel1(new BusyPanel(this)),
+      search_(new TargetSearch(this)) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -79,6 +82,14 @@ CombinedPage::CombinedPage(QWidget* parent)
   }
   ConnectHandler(Button1, &QPushButton::clicked, this, &CombinedPage::Button1Click);
   ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
+  connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
+          &CombinedPage::AskTarget);
+  connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
+    if (size == 2) ShowTableRow(StringGrid4, row);
+    if (size == 3) ShowTableRow(StringGrid3, row);
+    if (size == 4) emit nearestFourResistorRow(row);
+  });
 }
 
 void CombinedPage::OnFormCreate() {
@@ -108,14 +119,19 @@ void CombinedPage::Button1Click() {
   }
   entries_ = list.entries;
   BuildTable(2, {}, [this](std::shared_ptr<const ResultTable> two) {
+    search_->SetTable(2, two);
     FillResultGrid(std::move(two), StringGrid4, Label21);
     BuildTable(3, {}, [this](std::shared_ptr<const ResultTable> three) {
+      search_->SetTable(3, three);
       FillResultGrid(std::move(three), StringGrid3, Label3);
       // The previous four-resistor table goes before the new one is built, so that a large
       // table is never held beside the one being built and its sorting buffer.
+      search_->SetTable(4, nullptr);
       emit fourResistorTableReady(nullptr);
       BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
+        search_->SetTable(4, four);
         emit fourResistorTableReady(std::move(four));
+        search_->TablesRecalculated();
         EndBusy();
       });
     });
@@ -150,6 +166,23 @@ void CombinedPage::BuildTable(int size, const FourResistorOptions& options,
 void CombinedPage::EndBusy() {
   Panel1->Finish();
   Button1->setEnabled(true);
+}
+
+void CombinedPage::AskTarget() {
+  search_->Ask();
+}
+
+void CombinedPage::FillFromSeries() {
+  std::vector<std::string> lines = MemoLines(Memo1);
+  std::erase(lines, std::string());
+  auto* dialog = new SeriesDialog(this, lines.size());
+  connect(dialog, &SeriesDialog::chosen, this,
+          [this, lines](const std::vector<std::string>& values, bool replace) {
+            std::vector<std::string> filled = replace ? values : lines;
+            if (!replace) filled.insert(filled.end(), values.begin(), values.end());
+            SetMemoLines(Memo1, filled);
+          });
+  dialog->open();
 }
 
 void CombinedPage::Button2Click() {

@@ -15,6 +15,7 @@
 #include "combined/ui/count_label.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
+#include "combined/ui/target_search.h"
 #include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
 
@@ -32,9 +33,12 @@ class CombinedPage : public Page {
 
   // Window creation: headings, widths and counts of the two- and three-resistor grids.
   void OnFormCreate() override;
+  // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
+  void AskTarget();
 
  signals:
   void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
+  void nearestFourResistorRow(std::size_t row);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -63,10 +67,12 @@ class CombinedPage : public Page {
                   std::function<void(std::shared_ptr<const ResultTable>)> show);
   void EndBusy();
   void Button2Click();
+  void FillFromSeries();
   void TabSheet1Resize();
   FourResistorOptions Options() const;
   int OuterHeight() const;
 
+  TargetSearch* search_;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;

@@ -1,5 +1,7 @@
 #include "combined/ui/four_resistor_page.h"
 
+#include "combined/ui/page_actions.h"
+#include "combined/ui/target_search.h"
 #include "platform/qt/controls.h"
 
 namespace kw::combined {
@@ -14,6 +16,8 @@ FourResistorPage::FourResistorPage(QWidget* parent)
       StringGrid2(PlaceResultGrid(this, "StringGrid2", {16, 16, 633, 385})) {
   setFont(DesignFont(kProportionalGothic, 12));
   KeepAnchors(StringGrid2, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom, kDesignedPage);
+  connect(AddFindTargetAction(this, {StringGrid2}), &QAction::triggered, this,
+          &FourResistorPage::targetSearchRequested);
 }
 
 void FourResistorPage::OnFormCreate() {
@@ -27,6 +31,10 @@ void FourResistorPage::ShowTable(std::shared_ptr<const ResultTable> table) {
   } else {
     EmptyResultGrid(StringGrid2, Label2);
   }
+}
+
+void FourResistorPage::ShowNearestRow(std::size_t row) {
+  ShowTableRow(StringGrid2, row);
 }
 
 void FourResistorPage::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,11 @@ class FourResistorPage : public Page {
   // Shows the table's rows; without a table the grid is empty as at the start, and holds no
   // table any more.
   void ShowTable(std::shared_ptr<const ResultTable> table);
+  // Shows the row nearest the target, chosen on the first page.
+  void ShowNearestRow(std::size_t row);
+
+ signals:
+  void targetSearchRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <initializer_list>
+
+#include "platform/qt/string_grid.h"
+
+namespace kw::combined {
+
+// "目標値を検索...": Ctrl+F anywhere on the page and an item of each grid's context menu.
+QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids);
+
+// "E系列を入力...", below the list's own items in its context menu.
+QAction* AddSeriesAction(QPlainTextEdit* list);
+
+}  // namespace kw::combined

@@ -1,0 +1,47 @@
+#include "combined/ui/target_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/message_box.h"
+
+namespace kw::combined {
+
+namespace {
+// Where the error box stands, as the list's own box.
+constexpr int kBoxX = 120;
+constexpr int kBoxY = 56;
+}  // namespace
+
+TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
+    : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
+  setObjectName(QStringLiteral("TargetDialog"));
+  setWindowTitle(QStringLiteral("目標値を検索"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  edit_->setObjectName(QStringLiteral("TargetEdit"));
+  edit_->selectAll();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &TargetDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &TargetDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this));
+  layout->addWidget(edit_);
+  layout->addWidget(buttons);
+}
+
+void TargetDialog::accept() {
+  const OneValue target = ReadOneValue(edit_->text().toStdString());
+  if (target.problem != ValueProblem::None) {
+    ShowErrorBoxAt(page_, {OneValueMessage("目標値", target), kBoxX, kBoxY});
+    edit_->setFocus();
+    return;
+  }
+  emit chosen(target);
+  QDialog::accept();
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,248 @@
+// The target search and the E series on the combined-resistance pages, driven as a user
+// would: Ctrl+F or the grids' menu item, the target typed, the grids and the result window
+// read; the list filled from a series and calculated.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/form1.h"
+#include "combined/nearest_rows.h"
+#include "combined/resistor_list.h"
+#include "combined/result_table.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/string_grid.h"
+#include "tests/support/page_test_support.h"
+
+using kw::StringGrid;
+using namespace kw::combined;
+
+class TargetSearchPageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<kw::TForm1> form_;
+  std::vector<kw::ShownBox> boxes_;
+
+  template <typename T>
+  T* Control(const char* name) {
+    return kw::test::Control<T>(*form_, name);
+  }
+
+  void Calculate(const QString& list) {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(list);
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+  }
+
+  // Closed dialogs and windows go at once, so that each name is found once.
+  static void DeleteClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void PressOk(const char* dialog) {
+    auto* buttons = Control<QDialog>(dialog)->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    DeleteClosed();
+  }
+
+  // Full-width text arrives as an input method would deliver it, at once.
+  static void Enter(QLineEdit* edit, const QString& text) {
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+      kw::test::Type(edit, text);
+    } else {
+      edit->setText(text);
+    }
+  }
+
+  void SearchFor(QWidget* where, const QString& target) {
+    QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
+    Enter(Control<QLineEdit>("TargetEdit"), target);
+    PressOk("TargetDialog");
+  }
+
+  QString Nearest(int size) {
+    return Control<QLabel>(qPrintable(QStringLiteral("Nearest%1").arg(size)))->text();
+  }
+
+  static bool RowInView(StringGrid* grid, int tableRow) {
+    const QRect cell = grid->visualRect(grid->model()->index(tableRow, 0));
+    return grid->viewport()->rect().contains(cell);
+  }
+
+  static std::vector<ResistorEntry> Entries(const QString& list) {
+    std::vector<std::string> lines;
+    for (const QString& line : list.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+    return ReadResistorList(lines).entries;
+  }
+
+ private slots:
+  void init() {
+    kw::test::RecordBoxesInto(boxes_);
+    form_ = std::make_unique<kw::TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    DeleteClosed();
+    kw::SetBoxRecorder(nullptr);
+  }
+
+  // Each grid shows its nearest row current and selected, with the rows around it in view;
+  // the window names each size's row and deviation.
+  void gridsShowTheNearestRowsAndTheWindowTheResult() {
+    const QString list = QStringLiteral("10\n12\n15\n18\n22\n27\n33\n39\n47\n56\n68\n82");
+    Calculate(list);
+    SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("１５０Ω"));
+    QVERIFY(boxes_.empty());
+
+    const std::vector<ResistorEntry> entries = Entries(list);
+    const std::pair<const char*, int> grids[] = {
+        {"StringGrid4", 2}, {"StringGrid3", 3}, {"StringGrid2", 4}};
+    for (const auto& [name, size] : grids) {
+      const ResultTable table = BuildResultTable(entries, size, 0.05, {});
+      const auto nearest = FindNearestRow(table, 150);
+      QVERIFY(nearest.has_value());
+      const int row = static_cast<int>(nearest->index);
+      auto* grid = Control<StringGrid>(name);
+      // The four-resistor grid shows its row once its page is in front.
+      if (size == 4) {
+        Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+      }
+      QCOMPARE(grid->Row(), row + 1);
+      QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
+      QVERIFY2(RowInView(grid, row - 1) && RowInView(grid, row) && RowInView(grid, row + 1), name);
+      QCOMPARE(Nearest(size), QString::fromStdString(NearestRowSummary(table, *nearest)));
+    }
+    QCOMPARE(Control<QLabel>("TargetValue")->text(), QStringLiteral("150"));
+    // 150 = 82 S 68 exactly; the four-resistor table's nearest sits far down its 46 000 rows.
+    QCOMPARE(Nearest(2), QStringLiteral("150：68 S 82 (143-158)　目標値に一致"));
+    QVERIFY(Control<StringGrid>("StringGrid2")->Row() > 1000);
+
+    // The window stands beside the main window, over none of the grids.
+    auto* window = Control<QWidget>("TargetResultWindow");
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->frameGeometry().intersects(form_->frameGeometry()));
+  }
+
+  // From the four-resistor page, through the grid's menu item, with a deviation.
+  void searchFromTheFourResistorPage() {
+    Calculate(QStringLiteral("1k\n2.2k\n4.7k"));
+    Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* grid = Control<StringGrid>("StringGrid2");
+    QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(grid->actions().size(), 1);
+    QCOMPARE(grid->actions().front()->text(), QStringLiteral("目標値を検索..."));
+    grid->actions().front()->trigger();
+    kw::test::Type(Control<QLineEdit>("TargetEdit"), QStringLiteral("3.3k"));
+    PressOk("TargetDialog");
+    QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
+    QCOMPARE(Nearest(3), QStringLiteral("3300：2.2k S (2.2k P 2.2k) (3135-3465)　目標値に一致"));
+    QVERIFY(Nearest(4).endsWith(QStringLiteral("誤差 -0.83%")));
+    QCOMPARE(grid->Row(), 130);  // table row 129
+  }
+
+  // A target the list would not take: a box, the dialog stays, nothing else changes.
+  void aBadTargetShowsItsBoxAndChangesNothing() {
+    Calculate(QStringLiteral("100"));
+    auto* grid = Control<StringGrid>("StringGrid3");
+    const int before = grid->Row();
+    for (const char* bad : {"abc", "0", "1k,2k", ""}) {
+      boxes_.clear();
+      QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+      kw::test::Type(Control<QLineEdit>("TargetEdit"), QString::fromUtf8(bad));
+      PressOk("TargetDialog");
+      QCOMPARE(boxes_.size(), std::size_t{1});
+      QCOMPARE(boxes_[0].caption, std::string("エラー"));
+      QVERIFY(Control<QDialog>("TargetDialog")->isVisible());
+      Control<QDialog>("TargetDialog")->reject();
+      DeleteClosed();
+    }
+    QCOMPARE(boxes_[0].message, std::string("目標値を入力してください"));
+    QCOMPARE(grid->Row(), before);
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  void theResultFollowsACalculationUntilClosed() {
+    Calculate(QStringLiteral("100"));
+    SearchFor(Control<StringGrid>("StringGrid3"), QStringLiteral("60"));
+    QCOMPARE(Nearest(2), QStringLiteral("50.0：100 P 100 (47.5-52.5)　誤差 -16.67%"));
+    Calculate(QStringLiteral("120"));
+    QCOMPARE(Nearest(2), QStringLiteral("60.0：120 P 120 (57.0-63.0)　目標値に一致"));
+    // Recalculated grids start at their first rows again, as designed.
+    QCOMPARE(Control<StringGrid>("StringGrid4")->TopRow(), 1);
+
+    Control<QWidget>("TargetResultWindow")->close();
+    DeleteClosed();
+    Calculate(QStringLiteral("100"));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
+  // list too long for the four-resistor table before anything is written.
+  void theListIsFilledFromASeriesAndCalculated() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("5"));
+    Control<QAction>("FillSeriesAction")->trigger();
+    Control<QComboBox>("SeriesList")->setCurrentText(QStringLiteral("E192"));
+    kw::test::Type(Control<QLineEdit>("SeriesFrom"), QStringLiteral("0.001"));
+    kw::test::Type(Control<QLineEdit>("SeriesTo"), QStringLiteral("999999999M"));
+    QVERIFY(Control<QLabel>("SeriesInfo")->text().contains(QStringLiteral("注意")));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("5"));
+
+    Control<QComboBox>("SeriesList")->setCurrentText(QStringLiteral("E12"));
+    kw::test::Type(Control<QLineEdit>("SeriesFrom"), QStringLiteral("1k"));
+    Enter(Control<QLineEdit>("SeriesTo"), QStringLiteral("１０ｋ"));
+    QCOMPARE(Control<QLabel>("SeriesInfo")->text(),
+             QStringLiteral("13個の値を入力します（リストは最大13個）。"));
+    PressOk("SeriesDialog");
+    QCOMPARE(memo->toPlainText(),
+             QStringLiteral(
+                 "1k\n1.2k\n1.5k\n1.8k\n2.2k\n2.7k\n3.3k\n3.9k\n4.7k\n5.6k\n6.8k\n8.2k\n10k"));
+
+    Control<QAction>("FillSeriesAction")->trigger();
+    Control<QComboBox>("SeriesList")->setCurrentText(QStringLiteral("E3"));
+    kw::test::Type(Control<QLineEdit>("SeriesFrom"), QStringLiteral("100"));
+    kw::test::Type(Control<QLineEdit>("SeriesTo"), QStringLiteral("470"));
+    Control<QRadioButton>("SeriesAppend")->setChecked(true);
+    PressOk("SeriesDialog");
+    QVERIFY(memo->toPlainText().endsWith(QStringLiteral("8.2k\n10k\n100\n220\n470")));
+
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(boxes_.empty());
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("100\n220\n470\n1k\n")));
+    QCOMPARE(Control<QLabel>("Label21")->text(),
+             QStringLiteral("272"));  // 16 × 17 / 2 pairs, 2 rows each
+  }
+
+  void aBadRangeShowsItsBoxAndLeavesTheList() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("5"));
+    Control<QAction>("FillSeriesAction")->trigger();
+    kw::test::Type(Control<QLineEdit>("SeriesFrom"), QStringLiteral("10k"));
+    kw::test::Type(Control<QLineEdit>("SeriesTo"), QStringLiteral("1k"));
+    PressOk("SeriesDialog");
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].message, std::string("終了値は開始値以上にしてください"));
+    QVERIFY(Control<QDialog>("SeriesDialog")->isVisible());
+    QCOMPARE(memo->toPlainText(), QStringLiteral("5"));
+  }
+};
+
+QTEST_MAIN(TargetSearchPageTest)
+#include "target_search_page_test.moc"
