@@ -57,7 +57,6 @@ void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, 
 
 void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
   grid->SetSource(2, nullptr);
-  grid->scrollToTop();
   count->SetCount(0);
 }
 

@@ -1,7 +1,6 @@
 #include "combined/ui/target_search.h"
 
 #include <QEvent>
-#include <QItemSelectionModel>
 
 #include "combined/nearest_rows.h"
 #include "combined/ui/target_dialog.h"
@@ -64,9 +63,7 @@ class ScrollWhenShown : public QObject {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (grid_->currentIndex().row() == row_) {
-            grid_->scrollTo(grid_->currentIndex(), QAbstractItemView::PositionAtCenter);
-          }
+          if (grid_->Row() == row_) grid_->CenterRow(row_);
           deleteLater();
         },
         Qt::QueuedConnection);
@@ -88,15 +85,10 @@ class ScrollWhenShown : public QObject {
 }  // namespace
 
 void ShowTableRow(StringGrid* grid, std::size_t row) {
-  const QModelIndex index = grid->model()->index(static_cast<int>(row), 0);
-  if (grid->isVisible()) {
-    grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
-  } else {
-    ScrollWhenShown::Request(grid, index.row());
-  }
-  grid->setCurrentIndex(index);
-  grid->selectionModel()->select(index,
-                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  const int gridRow = static_cast<int>(row) + grid->FixedRows();
+  grid->SelectRow(gridRow);
+  // A hidden grid has no size yet: it centres the row again once it is shown.
+  if (!grid->isVisible()) ScrollWhenShown::Request(grid, gridRow);
 }
 
 }  // namespace kw::combined

@@ -122,6 +122,7 @@ void StringGrid::SetSource(int rowCount, RowSource source) {
   verticalScrollBar()->setValue(0);
   UpdateScrollBars();
   viewport()->update();
+  emit sourceChanged();
 }
 
 int StringGrid::ColWidth(int col) const {
@@ -136,6 +137,15 @@ void StringGrid::SetColWidth(int col, int width) {
 
 void StringGrid::SetTopRow(int row) {
   verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+void StringGrid::SelectRow(int row) {
+  FinishEdit(false);
+  row_ = anchorRow_ = std::clamp(row, fixedRows_, rowCount_ - 1);
+  col_ = 0;
+  anchorCol_ = colCount_ - 1;
+  CenterRow(row_);
+  viewport()->update();
 }
 
 QRect StringGrid::Selection() const {

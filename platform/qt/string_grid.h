@@ -89,6 +89,10 @@ class StringGrid : public QAbstractScrollArea {
   void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
 
+  // Makes `row` the current row, selects it whole and scrolls it to the middle of the view.
+  void SelectRow(int row);
+  void CenterRow(int row) { SetTopRow(row - VisibleDataRows() / 2); }
+
   // The selection: columns left..right, rows top..bottom.
   QRect Selection() const;
   // The text that Ctrl+C puts on the clipboard, made at once (a large selection is copied in
@@ -104,6 +108,8 @@ class StringGrid : public QAbstractScrollArea {
 
  signals:
   void clicked();
+  // The data rows were replaced (SetSource).
+  void sourceChanged();
   // A copy of many rows finished and is on the clipboard (for tests and the busy cursor).
   void copied();
 

@@ -358,20 +358,19 @@ class CombinedPageTest : public QObject {
     QStringList filled;
     for (const char* name : {"StringGrid2", "StringGrid3", "StringGrid4"}) {
       auto* grid = Control<StringGrid>(name);
-      connect(grid->model(), &QAbstractItemModel::modelReset, this, [&filled, grid] {
+      connect(grid, &StringGrid::sourceChanged, this, [&filled, grid] {
         if (filled.isEmpty() || filled.back() != grid->objectName()) {
           filled.push_back(grid->objectName());
         }
       });
     }
-    connect(Control<StringGrid>("StringGrid4")->model(), &QAbstractItemModel::modelReset, this,
-            [this] {
-              TypeList("100");
-              Control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "0"
-              for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
-                Control<QCheckBox>(box)->setChecked(false);
-              }
-            });
+    connect(Control<StringGrid>("StringGrid4"), &StringGrid::sourceChanged, this, [this] {
+      TypeList("100");
+      Control<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "0"
+      for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+        Control<QCheckBox>(box)->setChecked(false);
+      }
+    });
     TypeList("10,1000");
     QVERIFY(Calculate());
     QCOMPARE(filled, (QStringList{"StringGrid4", "StringGrid3", "StringGrid2"}));
@@ -390,7 +389,7 @@ class CombinedPageTest : public QObject {
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
     auto* four = Control<StringGrid>("StringGrid2");
     bool fourStarted = false;
-    connect(four->model(), &QAbstractItemModel::modelReset, this, [&] { fourStarted = true; });
+    connect(four, &StringGrid::sourceChanged, this, [&] { fourStarted = true; });
     QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way

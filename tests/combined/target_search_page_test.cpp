@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTest>
 
 #include "app/form1.h"
@@ -19,6 +18,7 @@
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"
 
@@ -40,7 +40,9 @@ class TargetSearchPageTest : public QObject {
   void Calculate(const QString& list) {
     auto* memo = Control<QPlainTextEdit>("Memo1");
     memo->setPlainText(list);
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    auto* button = Control<QPushButton>("Button1");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 60000));
   }
 
   // Closed dialogs and windows go at once, so that each name is found once.
@@ -76,7 +78,7 @@ class TargetSearchPageTest : public QObject {
   }
 
   static bool RowInView(StringGrid* grid, int tableRow) {
-    const QRect cell = grid->visualRect(grid->model()->index(tableRow, 0));
+    const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
     return grid->viewport()->rect().contains(cell);
   }
 
@@ -121,11 +123,11 @@ class TargetSearchPageTest : public QObject {
       auto* grid = Control<StringGrid>(name);
       // The four-resistor grid shows its row once its page is in front.
       if (size == 4) {
-        Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
         QCoreApplication::processEvents();
       }
       QCOMPARE(grid->Row(), row + 1);
-      QVERIFY(grid->selectionModel()->isRowSelected(row, {}));
+      QVERIFY(grid->Selection().contains(QPoint(1, row + 1)));
       QVERIFY2(RowInView(grid, row - 1) && RowInView(grid, row) && RowInView(grid, row + 1), name);
       QCOMPARE(Nearest(size), QString::fromStdString(NearestRowSummary(table, *nearest)));
     }
@@ -143,7 +145,7 @@ class TargetSearchPageTest : public QObject {
   // From the four-resistor page, through the grid's menu item, with a deviation.
   void searchFromTheFourResistorPage() {
     Calculate(QStringLiteral("1k\n2.2k\n4.7k"));
-    Control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(grid->actions().size(), 1);
@@ -223,7 +225,7 @@ class TargetSearchPageTest : public QObject {
     PressOk("SeriesDialog");
     QVERIFY(memo->toPlainText().endsWith(QStringLiteral("8.2k\n10k\n100\n220\n470")));
 
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    Calculate(memo->toPlainText());
     QVERIFY(boxes_.empty());
     QVERIFY(memo->toPlainText().startsWith(QStringLiteral("100\n220\n470\n1k\n")));
     QCOMPARE(Control<QLabel>("Label21")->text(),
