@@ -12,8 +12,7 @@ namespace kw {
 
 namespace {
 
-constexpr int kTabPadding = 12;  // both sides of the caption together
-constexpr int kRowIndent = 2;    // the first tab of a row stands this far in
+constexpr int kRowIndent = 2;  // the first tab of a row stands this far in
 // The least that stays useful: a few tabs side by side and some of the page under them.
 constexpr int kLeastWidth = 180;
 constexpr int kLeastPageHeight = 100;
@@ -65,7 +64,9 @@ int PageControl::TabWidth(int index) const {
   tab.initFrom(this);
   tab.text = tabText(index);
   tab.shape = QTabBar::RoundedNorth;
-  const QSize text(fontMetrics().horizontalAdvance(tab.text) + kTabPadding, kRowHeight);
+  // The style elides a caption that leaves it less than its own padding on both sides.
+  const int padding = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, this);
+  const QSize text(fontMetrics().horizontalAdvance(tab.text) + padding, kRowHeight);
   return style()->sizeFromContents(QStyle::CT_TabBarTab, &tab, text, this).width();
 }
 
