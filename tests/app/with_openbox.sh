@@ -22,24 +22,18 @@ cleanup() {
   rm -f "$displayfile" "$readyfile"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$displayfile" ] && break
-  sleep 0.1
-done
-if [ ! -s "$displayfile" ]; then
-  echo "Xvfb did not start"
-  exit 1
-fi
+# Waits up to ten seconds until `test "$@"` holds.
+wait_for() {
+  for _ in $(seq 100); do
+    test "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_for -s "$displayfile" || { echo "Xvfb did not start"; exit 1; }
 display=":$(head -n1 "$displayfile")"
 # openbox runs its start-up command once it manages the screen.
 DISPLAY=$display openbox --sm-disable --startup "touch $readyfile" >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-  [ -e "$readyfile" ] && break
-  sleep 0.1
-done
-if [ ! -e "$readyfile" ]; then
-  echo "openbox did not start"
-  exit 1
-fi
+wait_for -e "$readyfile" || { echo "openbox did not start"; exit 1; }
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$@"

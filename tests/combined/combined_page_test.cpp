@@ -54,16 +54,8 @@ class CombinedPageTest : public QObject {
     }
   }
 
-  // Presses "計算"; the tables are built away from the event thread, so this waits until the
-  // button comes back (at once when the list is refused).
-  bool Calculate() {
-    auto* button = Control<QPushButton>("Button1");
-    QTest::mouseClick(button, Qt::LeftButton);
-    return QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound);
-  }
-
-  // How long a test waits for a small calculation before it gives up.
-  static constexpr int kCalculationBound = 60000;
+  bool Calculate() { return kw::test::Calculate(*form_); }
+  static constexpr int kCalculationBound = kw::test::kCalculationBound;
 
   static QStringList Row(const StringGrid* grid, int row) {
     return {QString::fromStdString(grid->Cell(0, row)), QString::fromStdString(grid->Cell(1, row)),

@@ -40,9 +40,7 @@ class TargetSearchPageTest : public QObject {
   void Calculate(const QString& list) {
     auto* memo = Control<QPlainTextEdit>("Memo1");
     memo->setPlainText(list);
-    auto* button = Control<QPushButton>("Button1");
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 60000));
+    QVERIFY(kw::test::Calculate(*form_));
   }
 
   // Closed dialogs and windows go at once, so that each name is found once.

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -34,6 +35,17 @@ inline void RecordBoxesInto(std::vector<ShownBox>& boxes) {
 // The offset of a positioned box from the top-left corner of its window.
 inline QPoint BoxOffset(const ShownBox& box, const QWidget& window) {
   return box.position - window.frameGeometry().topLeft();
+}
+
+// How long a test waits for a small calculation before it gives up.
+inline constexpr int kCalculationBound = 60000;
+
+// Presses "計算" under `root`; the tables are built away from the event thread, so this waits
+// until the button comes back (at once when the list is refused). False if it never does.
+inline bool Calculate(const QObject& root) {
+  auto* button = Control<QPushButton>(root, "Button1");
+  QTest::mouseClick(button, Qt::LeftButton);
+  return QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound);
 }
 
 // Replaces what an edit holds as a user would: select all, delete, type.
