@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/table_floor.h"
@@ -79,16 +80,12 @@ void BM_Table(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     const ResultTable table = BuildResultTable(list.entries, size, tolerance, {});
     buildSeconds += Seconds(start);
-    // Every run of equal values put in order and every row's text read, as the driver does.
-    table.PutAllInOrder();
-    std::string text;
-    for (std::size_t row = 0; row < table.Size(); ++row) {
-      text.clear();
-      table.AppendRowText(text, row);
-    }
+    // Every row's text read, as the driver does.
+    std::size_t bytes = 0;
+    table.ForEachTextChunk([&](std::string_view chunk) { bytes += chunk.size(); });
     rows = table.Size();
     peakKb = std::max(peakKb, StatusKilobytes("VmHWM:"));
-    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(bytes);
   }
   state.counters["build_ms"] = buildSeconds / static_cast<double>(state.iterations()) * 1000;
   state.counters["rows"] = static_cast<double>(rows);
@@ -186,7 +183,7 @@ void BM_CalculationAgainstSort(benchmark::State& state) {
   double calc = 0, sort = 0, sortShuffled = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const kw::calc::Json answer = kw::calc::HandleRequest(request);
+    const kw::calc::Json answer = kw::calc::HandleRequest(request).fields;
     const double seconds = Seconds(start);
     benchmark::DoNotOptimize(answer);
     calc += seconds;

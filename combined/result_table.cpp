@@ -10,6 +10,7 @@
 
 #include "combined/combination_search.h"
 #include "combined/connection_ranks.h"
+#include "combined/ordered_chunks.h"
 #include "combined/parallel_parts.h"
 #include "combined/row_text.h"
 #include "combined/value_buckets.h"
@@ -236,25 +237,6 @@ void ResultTable::PutBucketInOrder(std::size_t bucket) const {
   KeyedBucket(bucket, keyed);
 }
 
-// Parts take whole buckets, so that each orders rows of its own.
-void ResultTable::PutAllInOrder() const {
-  const int parts = PartCount(rows_.size());
-  std::vector<std::size_t> bounds{0};
-  for (int part = 1; part < parts; ++part) {
-    const std::size_t half = rows_.size() * static_cast<std::size_t>(part) / parts;
-    const auto at = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), half);
-    bounds.push_back(std::max(bounds.back(), static_cast<std::size_t>(at - bucketStarts_.begin())));
-  }
-  bounds.push_back(kBucketCount);
-  RunInParts(parts, [&](int part) {
-    KeyedRows keyed;
-    for (std::size_t b = bounds[static_cast<std::size_t>(part)];
-         b < bounds[static_cast<std::size_t>(part) + 1]; ++b) {
-      if (!bucketInOrder_[b]) KeyedBucket(b, keyed);
-    }
-  });
-}
-
 // The connections of rows with one printed value decide their order. Connections made of
 // plain characters are ordered by their first characters' ranks packed into one number, and
 // only rows that agree there compare their whole texts; other connections use the comparison
@@ -329,28 +311,29 @@ std::size_t ResultTable::TextLength(const Row& row, FieldKey key) const {
 
 // The value field and the range depend only on the printed value, which a run of rows
 // shares: they are written once for the run being read.
-const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key) const {
-  if (valueTexts_.key == key) return valueTexts_;
-  valueTexts_.key = key;
-  valueTexts_.field.clear();
-  AppendValueField(valueTexts_.field, key);
-  valueTexts_.field += kFieldSeparator;
-  valueTexts_.range.clear();
+const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key, ValueTexts& texts) const {
+  if (texts.key == key) return texts;
+  texts.key = key;
+  texts.field.clear();
+  AppendValueField(texts.field, key);
+  texts.field += kFieldSeparator;
+  texts.range.clear();
   if (ranges_) {
     const long double printed = PrintedValue(key);
     const double low = StoreDouble(printed * oneMinus_);
     const double high = StoreDouble(printed * onePlus_);
-    valueTexts_.range += '(';
-    AppendFixed(valueTexts_.range, low, RangeDecimals(low));
-    valueTexts_.range += '-';
-    AppendFixed(valueTexts_.range, high, RangeDecimals(high));
-    valueTexts_.range += ')';
+    texts.range += '(';
+    AppendFixed(texts.range, low, RangeDecimals(low));
+    texts.range += '-';
+    AppendFixed(texts.range, high, RangeDecimals(high));
+    texts.range += ')';
   }
-  return valueTexts_;
+  return texts;
 }
 
-void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key) const {
-  const ValueTexts& texts = TextsOfValue(key);
+void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key,
+                             ValueTexts& cache) const {
+  const ValueTexts& texts = TextsOfValue(key, cache);
   out += texts.field;
   AppendConnectionAndMark(out, row);
   if (!ranges_) return;
@@ -362,23 +345,34 @@ void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key) con
 void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
-  AppendText(out, row, KeyOf(row));
+  AppendText(out, row, KeyOf(row), valueTexts_);
 }
 
-void ResultTable::AppendRowTexts(std::string& out, std::size_t first, std::size_t last,
-                                 char after) const {
-  KeyedRows keyed;
-  for (std::size_t bucket = first < last ? BucketAt(first) : kBucketCount; first < last; ++bucket) {
-    const std::size_t start = bucketStarts_[bucket];
-    const std::size_t end = std::min<std::size_t>(bucketStarts_[bucket + 1], last);
-    if (start == end) continue;
-    KeyedBucket(bucket, keyed);
-    for (; first < end; ++first) {
-      const auto& [key, id] = keyed[first - start];
-      AppendText(out, Decode(id), key);
-      out += after;
-    }
+// Chunks are made of whole buckets, so that no bucket is put in order by two threads.
+void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& take) const {
+  constexpr std::size_t kChunkRows = 16384;
+  std::vector<std::size_t> chunkStarts{0};  // the first bucket of each chunk
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    if (bucketStarts_[b] - bucketStarts_[chunkStarts.back()] >= kChunkRows)
+      chunkStarts.push_back(b);
   }
+  chunkStarts.push_back(kBucketCount);
+  const int parts = PartCount(rows_.size());
+  auto make = [&](std::size_t chunk, std::string& text) {
+    text.clear();
+    KeyedRows keyed;
+    ValueTexts valueTexts;
+    for (std::size_t b = chunkStarts[chunk]; b < chunkStarts[chunk + 1]; ++b) {
+      if (bucketStarts_[b] == bucketStarts_[b + 1]) continue;
+      KeyedBucket(b, keyed);
+      for (const auto& [key, id] : keyed) {
+        AppendText(text, Decode(id), key, valueTexts);
+        text += '\n';
+      }
+    }
+  };
+  ForEachChunkInOrder(chunkStarts.size() - 1, parts == 1 ? 0 : parts, make,
+                      [&](const std::string& text) { take(text); });
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
@@ -393,7 +387,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   const FieldKey key = KeyOf(row);
-  const ValueTexts& texts = TextsOfValue(key);
+  const ValueTexts& texts = TextsOfValue(key, valueTexts_);
   ResultCells cells;
   const std::string_view field =
       std::string_view(texts.field).substr(0, texts.field.size() - kFieldSeparator.size());

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combined/combination_forms.h"
@@ -42,14 +44,12 @@ class ResultTable {
   static long double MemoryEstimate(std::size_t entryCount, int size,
                                     const FourResistorOptions& options);
 
-  // Puts every bucket in order at once, in parts side by side, for a reader that goes on to
-  // read every row.
-  void PutAllInOrder() const;
+  // Every row's text in table order, each followed by a line feed (no text holds one), handed
+  // to `take` in chunks one after another on this thread while the chunks after it are
+  // written side by side on others; buckets are put in order on the way, each by one thread.
+  void ForEachTextChunk(const std::function<void(std::string_view)>& take) const;
 
   void AppendRowText(std::string& out, std::size_t row) const;
-  // The texts of rows first..last-1, each followed by `after`: for readers of many rows in
-  // order, each row's value worked out once.
-  void AppendRowTexts(std::string& out, std::size_t first, std::size_t last, char after) const;
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;
 
@@ -82,18 +82,19 @@ class ResultTable {
   using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
   void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
   void PutBucketInOrder(std::size_t bucket) const;
-  void AppendText(std::string& out, const Row& row, FieldKey key) const;
-  void SortEqualFields(RowId* begin, RowId* end) const;
-  void SortByWholeConnection(RowId* begin, RowId* end) const;
-  void AppendConnectionAndMark(std::string& out, const Row& row) const;
-  ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
-  std::size_t TextLength(const Row& row, FieldKey key) const;
   struct ValueTexts {
     FieldKey key = ~FieldKey{0};  // no printed value has this key
     std::string field;            // with the separator
     std::string range;
   };
-  const ValueTexts& TextsOfValue(FieldKey key) const;
+  void AppendText(std::string& out, const Row& row, FieldKey key, ValueTexts& texts) const;
+  void SortEqualFields(RowId* begin, RowId* end) const;
+  void SortByWholeConnection(RowId* begin, RowId* end) const;
+  void AppendConnectionAndMark(std::string& out, const Row& row) const;
+  ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
+  std::size_t TextLength(const Row& row, FieldKey key) const;
+  // The texts of the printed value, kept in `texts` for the rows after that share it.
+  const ValueTexts& TextsOfValue(FieldKey key, ValueTexts& texts) const;
 
   std::vector<ResistorEntry> entries_;
   std::vector<std::size_t> entryLengths_;  // code page 932 bytes
@@ -115,7 +116,7 @@ class ResultTable {
   double onePlus_ = 1;
   double oneMinus_ = 1;
   std::size_t rangeColumn_ = 0;
-  mutable ValueTexts valueTexts_;
+  mutable ValueTexts valueTexts_;  // for single rows read one after another
 };
 
 void AppendToleranceRanges(ResultTable& table, double tolerance);

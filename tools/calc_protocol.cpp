@@ -29,7 +29,7 @@ auto NumberField(const Json& request, const char* name, Read read) {
   return value;
 }
 
-Json Answer(const Json& request) {
+Json AnswerHead(const Json& request) {
   Json answer;
   answer["op"] = request.is_object() && request.contains("op") ? request["op"] : Json();
   if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
@@ -61,12 +61,25 @@ bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-std::string AnswerText(std::string_view line) {
+// The answer's fields, then the fields its tail writes before the closing brace.
+void WriteAnswer(std::ostream& out, std::string_view line) {
+  Answer answer;
+  std::string text;
   try {
-    return HandleLine(line).dump(-1, ' ', false, Json::error_handler_t::replace);
+    answer = HandleLine(line);
+    text = answer.fields.dump(-1, ' ', false, Json::error_handler_t::replace);
   } catch (const std::bad_alloc&) {
-    return Failure("fault", std::string(kOutOfMemoryMessage)).dump();
+    out << Failure("fault", std::string(kOutOfMemoryMessage)).dump();
+    return;
   }
+  if (!answer.tail) {
+    out << text;
+    return;
+  }
+  text.pop_back();
+  out << text;
+  answer.tail(out);
+  out << '}';
 }
 
 }  // namespace
@@ -151,29 +164,31 @@ const OpTable& AllOps() {
 
 // An operation that ends by an error no handler catches answers with the error's message, as
 // the window's generic box shows it; memory the system does not have is the run-time's error.
-Json HandleRequest(const Json& request) {
-  Json answer = Answer(request);
+Answer HandleRequest(const Json& request) {
+  Answer answer(AnswerHead(request));
   try {
     if (!request.is_object()) throw BadRequest("a request must be a JSON object");
     const std::string op = TextField(request, "op");
     const auto handler = AllOps().find(op);
     if (handler == AllOps().end()) throw BadRequest("unknown op '" + op + "'");
-    answer.update(handler->second(request));
+    Answer result = handler->second(request);
+    answer.fields.update(result.fields);
+    answer.tail = std::move(result.tail);
   } catch (const BadRequest& e) {
-    answer["bad_request"] = e.what();
+    answer.fields["bad_request"] = e.what();
   } catch (const RuntimeFault& e) {
-    answer["fault"] = e.Message();
+    answer.fields["fault"] = e.Message();
   } catch (const Json::exception& e) {
-    answer["bad_request"] = e.what();
+    answer.fields["bad_request"] = e.what();
   } catch (const std::bad_alloc&) {
-    answer["fault"] = std::string(kOutOfMemoryMessage);
+    answer.fields["fault"] = std::string(kOutOfMemoryMessage);
   } catch (const std::exception& e) {
-    answer["fault"] = e.what();
+    answer.fields["fault"] = e.what();
   }
   return answer;
 }
 
-Json HandleLine(std::string_view line) {
+Answer HandleLine(std::string_view line) {
   Json request;
   try {
     request = Parse(line);
@@ -191,7 +206,8 @@ Json HandleLine(std::string_view line) {
 void ServeRequests(std::istream& in, std::ostream& out) {
   for (std::string line; std::getline(in, line);) {
     if (IsBlank(line)) continue;
-    out << AnswerText(line) << '\n' << std::flush;
+    WriteAnswer(out, line);
+    out << '\n' << std::flush;
   }
 }
 

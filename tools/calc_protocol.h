@@ -5,9 +5,11 @@
 #include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/box_error.h"
 
@@ -21,8 +23,16 @@ class BadRequest : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One operation: takes the request, gives the answer's fields (op and id are added around).
-using OpHandler = std::function<Json(const Json& request)>;
+// What an operation answers: its fields (op and id are added around them) and, for an answer
+// too large to hold, a tail that writes further fields straight to the output, each after a
+// comma. A tail never throws: it closes what it opened and reports a failure as a field.
+struct Answer {
+  Answer(Json answerFields = Json::object()) : fields(std::move(answerFields)) {}  // most answers
+  Json fields;
+  std::function<void(std::ostream& out)> tail;
+};
+
+using OpHandler = std::function<Answer(const Json& request)>;
 using OpTable = std::map<std::string, OpHandler, std::less<>>;
 
 const Json& Field(const Json& request, const char* name);
@@ -54,8 +64,8 @@ void RegisterColorCodeOps(OpTable& table);
 const OpTable& AllOps();
 
 // One request line to one answer: never throws.
-Json HandleRequest(const Json& request);
-Json HandleLine(std::string_view line);
+Answer HandleRequest(const Json& request);
+Answer HandleLine(std::string_view line);
 
 // The driver's loop: every non-empty line of `in` gets one answer line on `out`, flushed,
 // whatever the line holds.

@@ -1,10 +1,7 @@
-#include <condition_variable>
-#include <cstdio>
-#include <deque>
-#include <memory>
-#include <mutex>
-#include <string_view>
-#include <thread>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "combined/combination_search.h"
@@ -16,6 +13,7 @@
 #include "platform/machine_memory.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
+#include "tools/table_answers.h"
 
 namespace kw::calc {
 
@@ -74,96 +72,19 @@ Json ListAnswer(const combined::ListResult& list) {
   return answer;
 }
 
-constexpr uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-constexpr uint64_t kFnvPrime = 0x100000001b3ULL;
-
-uint64_t Fnv(uint64_t hash, std::string_view bytes) {
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
-  return hash;
-}
-
-// FNV-1a 64 over the row texts, each followed by a line feed. The rows are put in order in
-// parts side by side; then the texts are written in chunks (reused once hashed) on this thread
-// while another thread hashes the chunks written before.
-std::string TableHash(const ResultTable& table) {
-  table.PutAllInOrder();
-  constexpr std::size_t kChunkRows = 16384;
-  constexpr std::size_t kChunkBytes = kChunkRows * 96;
-  constexpr std::size_t kChunksAhead = 4;
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<std::string> written, spare;
-  bool finished = false;
-  uint64_t hash = kFnvOffset;
-  std::thread hasher([&] {
-    while (true) {
-      std::string chunk;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return !written.empty() || finished; });
-        if (written.empty()) return;
-        chunk = std::move(written.front());
-        written.pop_front();
-      }
-      hash = Fnv(hash, chunk);
-      {
-        const std::lock_guard lock(mutex);
-        spare.push_back(std::move(chunk));
-      }
-      changed.notify_all();
-    }
-  });
-  auto finish = [&] {
-    {
-      const std::lock_guard lock(mutex);
-      finished = true;
-    }
-    changed.notify_all();
-    hasher.join();
-  };
+// The fault that ends `work`, as the answer's "fault" field writes it; none when it ends well.
+template <typename Work>
+std::optional<std::string> FaultOf(const Work& work) {
   try {
-    for (std::size_t first = 0; first < table.Size(); first += kChunkRows) {
-      std::string chunk;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return written.size() + 1 < kChunksAhead || !spare.empty(); });
-        if (!spare.empty()) {
-          chunk = std::move(spare.front());
-          spare.pop_front();
-        }
-      }
-      chunk.clear();
-      chunk.reserve(kChunkBytes);
-      table.AppendRowTexts(chunk, first, std::min(table.Size(), first + kChunkRows), '\n');
-      {
-        const std::lock_guard lock(mutex);
-        written.push_back(std::move(chunk));
-      }
-      changed.notify_all();
-    }
-  } catch (...) {
-    finish();
-    throw;
+    work();
+  } catch (const RuntimeFault& fault) {
+    return fault.Message();
+  } catch (const std::bad_alloc&) {
+    return std::string(kOutOfMemoryMessage);
+  } catch (const std::exception& error) {
+    return error.what();
   }
-  finish();
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return hex;
-}
-
-Json TableTexts(const ResultTable& table) {
-  Json texts = Json::array();
-  for (std::size_t row = 0; row < table.Size(); ++row) texts.push_back(table.RowText(row));
-  return texts;
-}
-
-Json TableCells(const ResultTable& table) {
-  Json grid = Json::array();
-  for (std::size_t row = 0; row < table.Size(); ++row) {
-    const combined::ResultCells cells = table.Cells(row);
-    grid.push_back(Json::array({cells.value, cells.connection, cells.mark}));
-  }
-  return grid;
+  return std::nullopt;
 }
 
 enum class Summary { None, Hashes, Counts };
@@ -185,63 +106,90 @@ Json TableCounts(const combined::ListResult& list, const std::string& toleranceT
   Json answer, counts = Json::object();
   answer["lines"] = list.lines;
   std::vector<ResultTable> shown;
-  try {
+  const auto fault = FaultOf([&] {
     const double tolerance = combined::ToleranceFraction(toleranceText);
     for (const int size : kSizes) {
       shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, options));
       counts[std::to_string(size)] = shown.back().Size();
     }
-  } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.Message();
-  } catch (const std::bad_alloc&) {
-    answer["fault"] = std::string(kOutOfMemoryMessage);
-  }
+  });
+  if (fault) answer["fault"] = *fault;
   answer["counts"] = counts;
   return answer;
 }
 
-Json CombinedTables(const Json& request) {
-  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
-  if (list.failure) return ListAnswer(list);
-  const Summary mode = SummaryField(request);
-  if (mode == Summary::Counts) {
-    return TableCounts(list, TextField(request, "tolerance"), OptionsField(request));
-  }
-  const bool summary = mode == Summary::Hashes;
-  const bool cells = BoolField(request, "cells", false);
-  const std::string toleranceText = TextField(request, "tolerance");
-  const FourResistorOptions options = OptionsField(request);
-
-  Json answer;
+// Counts and hashes, and the grids if asked for: each table let go once it is read.
+Json TableHashes(const combined::ListResult& list, const std::string& toleranceText,
+                 const FourResistorOptions& options, bool cells) {
+  Json answer, counts = Json::object(), hashes = Json::object(), grids = Json::object();
   answer["lines"] = list.lines;
-  Json tables = Json::object(), counts = Json::object(), hashes = Json::object();
-  Json grids = Json::object();
-  try {
+  const auto fault = FaultOf([&] {
     const double tolerance = combined::ToleranceFraction(toleranceText);
     for (const int size : kSizes) {
       const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
       const std::string name = std::to_string(size);
-      if (summary) {
-        counts[name] = table.Size();
-        hashes[name] = TableHash(table);
-      } else {
-        tables[name] = TableTexts(table);
-      }
+      counts[name] = table.Size();
+      hashes[name] = TableHash(table);
       if (cells) grids[name] = TableCells(table);
     }
-  } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.Message();
-  } catch (const std::bad_alloc&) {
-    answer["fault"] = std::string(kOutOfMemoryMessage);
-  }
-  if (summary) {
-    answer["counts"] = counts;
-    answer["hashes"] = hashes;
-  } else {
-    answer["tables"] = tables;
-  }
+  });
+  if (fault) answer["fault"] = *fault;
+  answer["counts"] = counts;
+  answer["hashes"] = hashes;
   if (cells) answer["grids"] = grids;
   return answer;
+}
+
+// The texts are written as each table is read, so the memory is the tables', never the
+// answer's: the tables follow the lines in a tail, then the grids if asked for (the tables
+// are kept for them), then a fault if one ended the work. A table a fault cuts short ends
+// where it came.
+Answer StreamedTables(const combined::ListResult& list, const std::string& toleranceText,
+                      const FourResistorOptions& options, bool cells) {
+  Answer answer(Json{{"lines", list.lines}});
+  answer.tail = [entries = list.entries, toleranceText, options, cells](std::ostream& out) {
+    std::vector<ResultTable> kept;
+    bool inTable = false;
+    out << ",\"tables\":{";
+    auto fault = FaultOf([&] {
+      const double tolerance = combined::ToleranceFraction(toleranceText);
+      for (const int size : kSizes) {
+        ResultTable table = combined::BuildResultTable(entries, size, tolerance, options);
+        out << (size == kSizes[0] ? "\"" : ",\"") << size << "\":[";
+        inTable = true;
+        WriteTableTexts(out, table);
+        out << ']';
+        inTable = false;
+        if (cells) kept.push_back(std::move(table));
+      }
+    });
+    out << (inTable ? "]}" : "}");
+    if (cells) {
+      out << ",\"grids\":{";
+      for (std::size_t t = 0; t < kept.size() && !fault; ++t) {
+        fault = FaultOf([&] {
+          const std::string grid = TableCells(kept[t]).dump();
+          out << (t == 0 ? "\"" : ",\"") << kSizes[t] << "\":" << grid;
+        });
+      }
+      out << '}';
+    }
+    if (fault)
+      out << ",\"fault\":" << Json(*fault).dump(-1, ' ', false, Json::error_handler_t::replace);
+  };
+  return answer;
+}
+
+Answer CombinedTables(const Json& request) {
+  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(list);
+  const Summary mode = SummaryField(request);
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+  if (mode == Summary::Counts) return TableCounts(list, toleranceText, options);
+  const bool cells = BoolField(request, "cells", false);
+  if (mode == Summary::Hashes) return TableHashes(list, toleranceText, options, cells);
+  return StreamedTables(list, toleranceText, options, cells);
 }
 
 // The rows nearest the target, one for each size that has rows.
@@ -255,7 +203,7 @@ Json NearestRows(const Json& request) {
   const std::string toleranceText = TextField(request, "tolerance");
   const FourResistorOptions options = OptionsField(request);
   Json answer, rows = Json::object();
-  try {
+  const auto fault = FaultOf([&] {
     const double tolerance = combined::ToleranceFraction(toleranceText);
     for (const int size : kSizes) {
       const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
@@ -265,11 +213,8 @@ Json NearestRows(const Json& request) {
                                     {"text", table.RowText(nearest->index)},
                                     {"deviation", nearest->deviation}};
     }
-  } catch (const RuntimeFault& fault) {
-    answer["fault"] = fault.Message();
-  } catch (const std::bad_alloc&) {
-    answer["fault"] = std::string(kOutOfMemoryMessage);
-  }
+  });
+  if (fault) answer["fault"] = *fault;
   answer["rows"] = rows;
   return answer;
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combined/combination_search.h"
@@ -62,6 +63,19 @@ std::vector<ResistorEntry> Entries(const std::vector<std::string>& lines) {
   const ListResult list = ReadResistorList(lines);
   EXPECT_FALSE(list.failure.has_value());
   return list.entries;
+}
+
+// Every row's text as the chunks written side by side give them.
+std::vector<std::string> TextsInChunks(const ResultTable& table) {
+  std::vector<std::string> texts;
+  table.ForEachTextChunk([&](std::string_view chunk) {
+    for (std::size_t start = 0; start < chunk.size();) {
+      const std::size_t end = chunk.find('\n', start);
+      texts.emplace_back(chunk.substr(start, end - start));
+      start = end + 1;
+    }
+  });
+  return texts;
 }
 
 struct Scenario {
@@ -128,8 +142,8 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
 }
 
 // A table large enough to be worked out in parts: the same texts, in the order of the texts
-// sorted under the comparison and each kept once, whether its runs of equal values are put in
-// order all at once or one by one as rows are read in any order.
+// sorted under the comparison and each kept once, whether they are written in chunks side by
+// side or rows are read one by one in any order.
 TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   std::vector<std::string> lines;
   for (const char* value : {"1",   "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6",
@@ -147,8 +161,8 @@ TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
   ASSERT_GT(expected.size(), 200000u);
 
-  const ResultTable atOnce(entries, 4, t, {});
-  atOnce.PutAllInOrder();
+  const std::vector<std::string> inChunks = TextsInChunks(ResultTable(entries, 4, t, {}));
+  ASSERT_EQ(inChunks.size(), expected.size());
   const ResultTable asRead(entries, 4, t, {});
   std::vector<std::size_t> order(asRead.Size());
   std::iota(order.begin(), order.end(), 0);
@@ -156,7 +170,7 @@ TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   std::vector<std::string> read(asRead.Size());
   for (const std::size_t row : order) read[row] = asRead.RowText(row);
   for (std::size_t row = 0; row < expected.size(); ++row) {
-    ASSERT_EQ(atOnce.RowText(row), expected[row]) << row;
+    ASSERT_EQ(inChunks[row], expected[row]) << row;
     ASSERT_EQ(read[row], expected[row]) << row;
   }
 }
@@ -181,16 +195,15 @@ TEST(ResultTable, CellsSplitTheRowAndMoveTheMarkToTheHiddenColumn) {
 
 }  // namespace
 
-// Every run put in order at once, split into as many parts as the machine (or KIRIWAME_PARTS)
-// gives, reads as the same table put in order run by run as rows are read.
-TEST(ResultTable, OrderedAtOnceInPartsReadsAsOrderedWhenRead) {
+// Texts written in chunks by as many threads as the machine (or KIRIWAME_PARTS) gives read as
+// the same table put in order run by run as rows are read.
+TEST(ResultTable, TextsInChunksReadAsRowsReadOneByOne) {
   const std::vector<ResistorEntry> entries =
       Entries({"1", "2", "2.2", "3.3", "4.7", "10", "22", "47", "100"});
-  const ResultTable atOnce(entries, 4, 0.05, {});
-  atOnce.PutAllInOrder();
+  const std::vector<std::string> inChunks = TextsInChunks(ResultTable(entries, 4, 0.05, {}));
   const ResultTable asRead(entries, 4, 0.05, {});
-  ASSERT_EQ(atOnce.Size(), asRead.Size());
+  ASSERT_EQ(inChunks.size(), asRead.Size());
   for (std::size_t row = 0; row < asRead.Size(); ++row) {
-    ASSERT_EQ(atOnce.RowText(row), asRead.RowText(row)) << row;
+    ASSERT_EQ(inChunks[row], asRead.RowText(row)) << row;
   }
 }

@@ -1,13 +1,15 @@
-// Runs every line of tests/cases/*.jsonl: {"name", "request", "answer"}. Each field of the
-// expected answer must be in the real answer with the same value, and an answer that ends in
-// a fault, an error or a bad request must expect it. A line {"defaults": {"<op>": {...}}}
-// gives the fields that the requests of that operation in the rest of the file start from.
+// Runs every line of tests/cases/*.jsonl: {"name", "request", "answer"} through the driver's
+// loop. Each field of the expected answer must be in the real answer with the same value, and an
+// answer that ends in a fault, an error or a bad request must expect it. A line {"defaults":
+// {"<op>": {...}}} gives the fields that the requests of that operation in the rest of the file
+// start from.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,9 +67,17 @@ std::vector<Case> LoadCases() {
 
 class CaseFile : public testing::TestWithParam<Case> {};
 
+// The answer as the driver writes it, read back.
+Json Served(const Json& request) {
+  std::istringstream in(request.dump() + "\n");
+  std::ostringstream out;
+  kw::calc::ServeRequests(in, out);
+  return Json::parse(out.str());
+}
+
 TEST_P(CaseFile, AnswerMatches) {
   const Case& c = GetParam();
-  const Json actual = kw::calc::HandleRequest(c.request);
+  const Json actual = Served(c.request);
   for (const auto& [key, expected] : c.answer.items()) {
     ASSERT_TRUE(actual.contains(key)) << "missing '" << key << "' in " << actual.dump();
     EXPECT_EQ(actual[key], expected) << "field '" << key << "' of " << actual.dump();

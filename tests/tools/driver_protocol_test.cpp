@@ -157,4 +157,24 @@ TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
   EXPECT_EQ(answers[1]["value"], 7);
 }
 
+// Texts are written as each table is read: when a later table is refused, the answer still
+// parses, holds the tables written before it whole, and ends in the fault.
+TEST(DriverProtocol, TablesWrittenBeforeARefusedTableStayWhole) {
+  nlohmann::json lines = nlohmann::json::array();
+  for (int value = 1; value <= 80; ++value) lines.push_back(std::to_string(value));
+  const nlohmann::json tables = {
+      {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "0"}, {"id", 1}};
+  const std::string next = R"({"op": "StrToInt", "text": "7"})";
+  const auto answers =
+      RunDriver(tables.dump() + "\n" + next + "\n", "KIRIWAME_PARTS=2 prlimit --as=500000000 ");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["id"], 1);
+  EXPECT_EQ(answers[0]["fault"], "メモリが不足しています");
+  EXPECT_EQ(answers[0]["tables"]["2"].size(), 6480u);
+  EXPECT_EQ(answers[0]["tables"]["3"].size(), 695520u);
+  EXPECT_EQ(answers[0]["tables"]["3"].back(), "         240   ：80 S 80 S 80 ");
+  EXPECT_FALSE(answers[0]["tables"].contains("4"));
+  EXPECT_EQ(answers[1]["value"], 7);
+}
+
 }  // namespace
