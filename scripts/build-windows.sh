@@ -125,11 +125,13 @@ copy_json_headers() {
   echo "$stamp" >"$deps_prefix/.complete"
 }
 
-# The application against the static Qt: no DLL beside the programs.
+# The application against the static Qt: no DLL beside the programs. Qt's toolchain file loads
+# this checkout's compiler settings, wherever the checkout that built Qt was.
 app_build="$out/build"
 build_app() {
   cmake -S "$repo" -B "$app_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_BENCH=OFF \
     -DCMAKE_EXE_LINKER_FLAGS=-static -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
     -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json"
@@ -158,10 +160,13 @@ start_wine() {
   echo "$fonts Fusion" >"$wine_prefix/.kiriwame"
 }
 
-# One Wine server for all the tests rather than one start-up per test program.
+# One Wine server for all the tests rather than one start-up per test program. Wine's own
+# services start with the first program and keep the output it was given open, which would
+# keep ctest waiting for the end of a test's output: they are started here, on no pipe.
 run_tests() {
   start_wine
   /usr/lib/wine/wineserver -p
+  "$wine" wineboot </dev/null >/dev/null 2>&1
   local status=0
   xvfb-run -a ctest --test-dir "$app_build" --output-on-failure --timeout 900 || status=$?
   /usr/lib/wine/wineserver -k
