@@ -165,6 +165,7 @@ start_wine() {
 # keep ctest waiting for the end of a test's output: they are started here, on no pipe.
 run_tests() {
   start_wine
+  /usr/lib/wine/wineserver -k 2>/dev/null || true  # one left by an interrupted run
   /usr/lib/wine/wineserver -p
   "$wine" wineboot </dev/null >/dev/null 2>&1
   local status=0
