@@ -125,15 +125,15 @@ copy_json_headers() {
   echo "$stamp" >"$deps_prefix/.complete"
 }
 
-# The application against the static Qt: no DLL beside the programs. Qt's toolchain file loads
-# this checkout's compiler settings, wherever the checkout that built Qt was.
+# The application against the static Qt, stripped: no DLL beside the programs. Qt's toolchain
+# file loads this checkout's compiler settings, wherever the checkout that built Qt was.
 app_build="$out/build"
 build_app() {
   cmake -S "$repo" -B "$app_build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DKIRIWAME_BENCH=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS=-static -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -s" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
     -Dnlohmann_json_DIR="$deps_prefix/share/cmake/nlohmann_json"
   cmake --build "$app_build" --parallel "$jobs"
 }
@@ -165,6 +165,7 @@ start_wine() {
 # keep ctest waiting for the end of a test's output: they are started here, on no pipe.
 run_tests() {
   start_wine
+  /usr/lib/wine/wineserver -k 2>/dev/null || true  # one left by an interrupted run
   /usr/lib/wine/wineserver -p
   "$wine" wineboot </dev/null >/dev/null 2>&1
   local status=0
