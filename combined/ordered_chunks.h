@@ -4,23 +4,26 @@
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combined/parallel_parts.h"
 
 namespace kw::combined {
 
-// Makes chunks 0 .. count-1 with make(index, text) on `makers` threads side by side and hands
-// each, in order, to take(text) on this thread. Only a few chunks wait ahead of the one being
-// taken, so memory stays a few chunks however many there are. This thread makes the next chunk
-// itself when no maker has begun it, so all the work is done even where no thread starts. An
-// exception of make or take ends the work and is rethrown here.
+// Makes chunks 0 .. count-1 with make(index, buffer) on `makers` threads side by side and hands
+// each, in order, to take(text) on this thread: make writes its chunk at the start of a buffer
+// of its own (kept for later chunks, as long as make leaves it) and returns the bytes written. Only
+// a few chunks wait ahead of the one being taken, so memory stays a few chunks however many there
+// are. This thread makes the next chunk itself when no maker has begun it, so all the work is done
+// even where no thread starts. An exception of make or take ends the work and is rethrown here.
 template <typename Make, typename Take>
 void ForEachChunkInOrder(std::size_t count, int makers, const Make& make, const Take& take) {
   constexpr std::size_t kAhead = 8;
   std::mutex mutex;
   std::condition_variable changed;
-  std::vector<std::string> texts(kAhead);
+  std::vector<std::string> buffers(kAhead);
+  std::vector<std::size_t> sizes(kAhead, 0);
   std::vector<std::size_t> made(kAhead, 0);  // by slot: the number of the chunk made there, + 1
   std::size_t next = 0;                      // the first chunk no one has begun
   std::size_t taken = 0;
@@ -43,7 +46,7 @@ void ForEachChunkInOrder(std::size_t count, int makers, const Make& make, const 
         if (stopped) return;
       }
       try {
-        make(chunk, texts[chunk % kAhead]);
+        sizes[chunk % kAhead] = make(chunk, buffers[chunk % kAhead]);
       } catch (...) {
         stop();
         throw;
@@ -60,13 +63,13 @@ void ForEachChunkInOrder(std::size_t count, int makers, const Make& make, const 
         if (next == chunk) {
           ++next;
           lock.unlock();
-          make(chunk, texts[chunk % kAhead]);
+          sizes[chunk % kAhead] = make(chunk, buffers[chunk % kAhead]);
         } else {
           changed.wait(lock, [&] { return stopped || made[chunk % kAhead] == chunk + 1; });
           if (stopped) return;  // a maker failed: its exception is rethrown
           lock.unlock();
         }
-        take(texts[chunk % kAhead]);
+        take(std::string_view(buffers[chunk % kAhead].data(), sizes[chunk % kAhead]));
         lock.lock();
         taken = chunk + 1;
         changed.notify_all();

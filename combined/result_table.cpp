@@ -45,20 +45,29 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
       ranks_(entries_),
       size_(size),
       kindBits_(std::bit_width(KindsOf(size).size() - 1)) {
+  std::size_t longestEntry = 0;
   for (const ResistorEntry& entry : entries_) {
     entryLengths_.push_back(Cp932Length(entry.text));
     packedEntries_.push_back(ranks_.Pack(entry.text));
+    entryTexts_.emplace_back(entry.text);
+    longestEntry = std::max(longestEntry, entry.text.size());
   }
+  std::size_t longestKind = 0;
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
+    std::array<PaddedText, 5> texts;
     std::size_t length = 0;
     for (std::size_t p = 0; p < literals.size(); ++p) {
       literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
+      texts[p].Assign(PiecesOf(kind).literal[p]);
       length += PiecesOf(kind).literal[p].size();
     }
     packedLiterals_.push_back(literals);
+    literalTexts_.push_back(texts);
     kindLengths_.push_back(length);
+    longestKind = std::max(longestKind, length);
   }
+  connectionMost_ = longestKind + static_cast<std::size_t>(size_) * longestEntry + 1;
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
   Generate(tolerance, options, progress);
 }
@@ -278,13 +287,10 @@ void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
 }
 
 void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
-  const FormPieces& pieces = PiecesOf(*row.kind);
-  out += pieces.literal[0];
-  for (std::size_t p = 0; p < static_cast<std::size_t>(pieces.places); ++p) {
-    out += entries_[(*row.indices)[row.kind->places[p]]].text;
-    out += pieces.literal[p + 1];
-  }
-  out += Marked(row) ? '*' : ' ';
+  const std::size_t start = out.size();
+  out.resize(start + connectionMost_ + PaddedText::kSlack);
+  const char* end = WriteConnectionAndMark(out.data() + start, row);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
@@ -314,32 +320,60 @@ std::size_t ResultTable::TextLength(const Row& row, FieldKey key) const {
 const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key, ValueTexts& texts) const {
   if (texts.key == key) return texts;
   texts.key = key;
-  texts.field.clear();
-  AppendValueField(texts.field, key);
-  texts.field += kFieldSeparator;
-  texts.range.clear();
+  texts.scratch.clear();
+  AppendValueField(texts.scratch, key);
+  texts.scratch += kFieldSeparator;
+  texts.field.Assign(texts.scratch);
+  texts.scratch.clear();
   if (ranges_) {
     const long double printed = PrintedValue(key);
     const double low = StoreDouble(printed * oneMinus_);
     const double high = StoreDouble(printed * onePlus_);
-    texts.range += '(';
-    AppendFixed(texts.range, low, RangeDecimals(low));
-    texts.range += '-';
-    AppendFixed(texts.range, high, RangeDecimals(high));
-    texts.range += ')';
+    texts.scratch += '(';
+    AppendFixed(texts.scratch, low, RangeDecimals(low));
+    texts.scratch += '-';
+    AppendFixed(texts.scratch, high, RangeDecimals(high));
+    texts.scratch += ')';
   }
+  texts.range.Assign(texts.scratch);
   return texts;
+}
+
+std::size_t ResultTable::MostBytes(const ValueTexts& texts) const {
+  const std::size_t range = ranges_ ? rangeColumn_ + texts.range.size() : 0;
+  return texts.field.size() + connectionMost_ + range + PaddedText::kSlack;
+}
+
+// The field, the connection and its mark, and where there are ranges, spaces up to the range
+// column and the range.
+char* ResultTable::WriteText(char* at, const Row& row, FieldKey key,
+                             const ValueTexts& texts) const {
+  at = texts.field.CopyTo(at);
+  at = WriteConnectionAndMark(at, row);
+  if (!ranges_) return at;
+  const std::size_t length = TextLength(row, key);
+  at = CopySpaces(at, rangeColumn_ > length ? rangeColumn_ - length : 0);
+  return texts.range.CopyTo(at);
+}
+
+char* ResultTable::WriteConnectionAndMark(char* at, const Row& row) const {
+  const std::array<PaddedText, 5>& literals = literalTexts_[row.kindIndex];
+  at = literals[0].CopyTo(at);
+  for (std::size_t p = 0; p < static_cast<std::size_t>(PiecesOf(*row.kind).places); ++p) {
+    at = entryTexts_[(*row.indices)[row.kind->places[p]]].CopyTo(at);
+    at = literals[p + 1].CopyTo(at);
+  }
+  *at++ = Marked(row) ? '*' : ' ';
+  return at;
 }
 
 void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key,
                              ValueTexts& cache) const {
   const ValueTexts& texts = TextsOfValue(key, cache);
-  out += texts.field;
-  AppendConnectionAndMark(out, row);
-  if (!ranges_) return;
-  const std::size_t length = TextLength(row, key);
-  out.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
-  out += texts.range;
+  const std::size_t start = out.size();
+  out.resize(start + MostBytes(texts));
+  const char* end = WriteText(out.data() + start, row, key, texts);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
@@ -358,21 +392,27 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
   }
   chunkStarts.push_back(kBucketCount);
   const int parts = PartCount(rows_.size());
+  // The chunk's buffer only grows, so it is cleared once, when it is first made that long.
   auto make = [&](std::size_t chunk, std::string& text) {
-    text.clear();
     KeyedRows keyed;
-    ValueTexts valueTexts;
+    ValueTexts cache;
+    std::size_t used = 0;
     for (std::size_t b = chunkStarts[chunk]; b < chunkStarts[chunk + 1]; ++b) {
       if (bucketStarts_[b] == bucketStarts_[b + 1]) continue;
       KeyedBucket(b, keyed);
       for (const auto& [key, id] : keyed) {
-        AppendText(text, Decode(id), key, valueTexts);
-        text += '\n';
+        const ValueTexts& texts = TextsOfValue(key, cache);
+        const std::size_t most = MostBytes(texts);
+        if (text.size() - used < most) text.resize(std::max(2 * text.size(), used + most));
+        char* const at = text.data() + used;
+        char* end = WriteText(at, Decode(id), key, texts);
+        *end++ = '\n';
+        used += static_cast<std::size_t>(end - at);
       }
     }
+    return used;
   };
-  ForEachChunkInOrder(chunkStarts.size() - 1, parts == 1 ? 0 : parts, make,
-                      [&](const std::string& text) { take(text); });
+  ForEachChunkInOrder(chunkStarts.size() - 1, parts == 1 ? 0 : parts, make, take);
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
@@ -390,13 +430,13 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   const ValueTexts& texts = TextsOfValue(key, valueTexts_);
   ResultCells cells;
   const std::string_view field =
-      std::string_view(texts.field).substr(0, texts.field.size() - kFieldSeparator.size());
+      texts.field.View().substr(0, texts.field.size() - kFieldSeparator.size());
   cells.value = field.substr(std::min(field.size(), field.find_first_not_of(' ')));
   AppendConnectionAndMark(cells.connection, row);
   if (ranges_) {
     const std::size_t length = TextLength(row, key);
     cells.connection.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
-    cells.connection += texts.range;
+    cells.connection += texts.range.View();
   }
   if (cells.connection.find('*') != std::string::npos) {
     std::replace(cells.connection.begin(), cells.connection.end(), '*', ' ');

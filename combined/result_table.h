@@ -9,6 +9,7 @@
 
 #include "combined/combination_forms.h"
 #include "combined/connection_ranks.h"
+#include "combined/padded_text.h"
 #include "combined/resistor_list.h"
 #include "combined/table_progress.h"
 #include "combined/value_field.h"
@@ -84,9 +85,15 @@ class ResultTable {
   void PutBucketInOrder(std::size_t bucket) const;
   struct ValueTexts {
     FieldKey key = ~FieldKey{0};  // no printed value has this key
-    std::string field;            // with the separator
-    std::string range;
+    PaddedText field;             // with the separator
+    PaddedText range;
+    std::string scratch;
   };
+  // The bytes a row's text of this value takes at most, with the room its pieces are copied
+  // with.
+  std::size_t MostBytes(const ValueTexts& texts) const;
+  char* WriteText(char* at, const Row& row, FieldKey key, const ValueTexts& texts) const;
+  char* WriteConnectionAndMark(char* at, const Row& row) const;
   void AppendText(std::string& out, const Row& row, FieldKey key, ValueTexts& texts) const;
   void SortEqualFields(RowId* begin, RowId* end) const;
   void SortByWholeConnection(RowId* begin, RowId* end) const;
@@ -103,6 +110,9 @@ class ResultTable {
   std::vector<std::array<ConnectionRanks::Packed, 5>> packedLiterals_;  // by kind
   std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
   std::vector<std::size_t> kindLengths_;  // the form's own characters, by kind
+  std::vector<PaddedText> entryTexts_;
+  std::vector<std::array<PaddedText, 5>> literalTexts_;  // by kind
+  std::size_t connectionMost_ = 0;                       // bytes of a connection and its mark
   int size_;
   int kindBits_;
   std::vector<std::array<uint16_t, 4>> combinations_;

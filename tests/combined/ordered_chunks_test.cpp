@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,8 +15,11 @@ std::string Numbers(std::size_t count, int makers) {
   std::string taken;
   ForEachChunkInOrder(
       count, makers,
-      [](std::size_t chunk, std::string& text) { text = std::to_string(chunk) + ","; },
-      [&](const std::string& text) { taken += text; });
+      [](std::size_t chunk, std::string& buffer) {
+        buffer = std::to_string(chunk) + ",";
+        return buffer.size();
+      },
+      [&](std::string_view text) { taken += text; });
   return taken;
 }
 
@@ -33,15 +37,16 @@ TEST(ForEachChunkInOrder, FailureOfMakeOrTakeReachesTheCaller) {
     std::size_t taken = 0;
     EXPECT_THROW(ForEachChunkInOrder(
                      1000, makers,
-                     [](std::size_t chunk, std::string&) {
+                     [](std::size_t chunk, std::string&) -> std::size_t {
                        if (chunk == 500) throw std::runtime_error("make");
+                       return 0;
                      },
-                     [&](const std::string&) { ++taken; }),
+                     [&](std::string_view) { ++taken; }),
                  std::runtime_error);
     EXPECT_LE(taken, 500u);
     EXPECT_THROW(ForEachChunkInOrder(
-                     1000, makers, [](std::size_t, std::string&) {},
-                     [](const std::string&) { throw std::runtime_error("take"); }),
+                     1000, makers, [](std::size_t, std::string&) { return std::size_t{0}; },
+                     [](std::string_view) { throw std::runtime_error("take"); }),
                  std::runtime_error);
   }
 }
