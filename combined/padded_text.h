@@ -39,14 +39,9 @@ class PaddedText {
   std::size_t size_ = 0;
 };
 
-// `count` spaces.
+// `count` spaces, with the same room past them: a short run is one store of fixed size.
 inline char* CopySpaces(char* at, std::size_t count) {
-  static const PaddedText spaces{std::string_view()};
-  if (count <= PaddedText::kSlack) {
-    spaces.CopyTo(at);  // kSlack spaces, the first `count` of them kept
-  } else {
-    std::memset(at, ' ', count);
-  }
+  std::memset(at, ' ', count <= PaddedText::kSlack ? PaddedText::kSlack : count);
   return at + count;
 }
 

@@ -367,19 +367,10 @@ char* ResultTable::WriteConnectionAndMark(char* at, const Row& row) const {
   return at;
 }
 
-void ResultTable::AppendText(std::string& out, const Row& row, FieldKey key,
-                             ValueTexts& cache) const {
-  const ValueTexts& texts = TextsOfValue(key, cache);
-  const std::size_t start = out.size();
-  out.resize(start + MostBytes(texts));
-  const char* end = WriteText(out.data() + start, row, key, texts);
-  out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-void ResultTable::AppendRowText(std::string& out, std::size_t index) const {
-  PutBucketInOrder(BucketAt(index));
-  const Row row = Decode(rows_[index]);
-  AppendText(out, row, KeyOf(row), valueTexts_);
+std::string ResultTable::TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const {
+  std::string text(MostBytes(texts), ' ');
+  text.resize(static_cast<std::size_t>(WriteText(text.data(), row, key, texts) - text.data()));
+  return text;
 }
 
 // Chunks are made of whole buckets, so that no bucket is put in order by two threads.
@@ -416,9 +407,10 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
 }
 
 std::string ResultTable::RowText(std::size_t index) const {
-  std::string text;
-  AppendRowText(text, index);
-  return text;
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  return TextOf(row, key, TextsOfValue(key, valueTexts_));
 }
 
 // The grid's cells straight from the row: the field without its leading spaces, and what
@@ -432,12 +424,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   const std::string_view field =
       texts.field.View().substr(0, texts.field.size() - kFieldSeparator.size());
   cells.value = field.substr(std::min(field.size(), field.find_first_not_of(' ')));
-  AppendConnectionAndMark(cells.connection, row);
-  if (ranges_) {
-    const std::size_t length = TextLength(row, key);
-    cells.connection.append(rangeColumn_ > length ? rangeColumn_ - length : 0, ' ');
-    cells.connection += texts.range.View();
-  }
+  cells.connection = TextOf(row, key, texts).substr(texts.field.size());
   if (cells.connection.find('*') != std::string::npos) {
     std::replace(cells.connection.begin(), cells.connection.end(), '*', ' ');
     cells.mark.assign(1, '*');

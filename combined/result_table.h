@@ -50,7 +50,6 @@ class ResultTable {
   // written side by side on others; buckets are put in order on the way, each by one thread.
   void ForEachTextChunk(const std::function<void(std::string_view)>& take) const;
 
-  void AppendRowText(std::string& out, std::size_t row) const;
   std::string RowText(std::size_t row) const;
   ResultCells Cells(std::size_t row) const;
 
@@ -94,7 +93,7 @@ class ResultTable {
   std::size_t MostBytes(const ValueTexts& texts) const;
   char* WriteText(char* at, const Row& row, FieldKey key, const ValueTexts& texts) const;
   char* WriteConnectionAndMark(char* at, const Row& row) const;
-  void AppendText(std::string& out, const Row& row, FieldKey key, ValueTexts& texts) const;
+  std::string TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const;
   void SortEqualFields(RowId* begin, RowId* end) const;
   void SortByWholeConnection(RowId* begin, RowId* end) const;
   void AppendConnectionAndMark(std::string& out, const Row& row) const;

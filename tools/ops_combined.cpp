@@ -141,9 +141,9 @@ Json TableHashes(const combined::ListResult& list, const std::string& toleranceT
 }
 
 // The texts are written as each table is read, so the memory is the tables', never the
-// answer's: the tables follow the lines in a tail, then the grids if asked for (the tables
-// are kept for them), then a fault if one ended the work. A table a fault cuts short ends
-// where it came.
+// answer's: the tables follow the lines in a tail, then the grids of the tables built if asked
+// for (the tables are kept for them), then a fault if one ended the work. A table a fault cuts
+// short ends where it came.
 Answer StreamedTables(const combined::ListResult& list, const std::string& toleranceText,
                       const FourResistorOptions& options, bool cells) {
   Answer answer(Json{{"lines", list.lines}});
@@ -166,11 +166,15 @@ Answer StreamedTables(const combined::ListResult& list, const std::string& toler
     out << (inTable ? "]}" : "}");
     if (cells) {
       out << ",\"grids\":{";
-      for (std::size_t t = 0; t < kept.size() && !fault; ++t) {
-        fault = FaultOf([&] {
+      for (std::size_t t = 0; t < kept.size(); ++t) {
+        const auto gridFault = FaultOf([&] {
           const std::string grid = TableCells(kept[t]).dump();
           out << (t == 0 ? "\"" : ",\"") << kSizes[t] << "\":" << grid;
         });
+        if (gridFault) {
+          fault = fault ? fault : gridFault;
+          break;
+        }
       }
       out << '}';
     }
