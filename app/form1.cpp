@@ -3,17 +3,16 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
-#include "platform/tcolor.h"
 
 namespace kw {
 
 TForm1::TForm1() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
+  // The name a task bar or window list shows, where the platform keeps one apart from the
+  // caption.
+  setWindowIconText(QStringLiteral("Tobirune"));
   setFont(DesignFont(kProportionalGothic, 12));
-  QPalette face = palette();
-  face.setColor(QPalette::Window, ToQColor(clBtnFace));
-  setPalette(face);
   resize(kDesignedClientSize);
 
   PageControl1 = Place<PageControl>(this, "PageControl1", 8, 8, 673, 441);

@@ -29,7 +29,7 @@ finish_stage() {
 install_packages() {
   local packages=(
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     cmake ninja-build dpkg-dev patch
     googletest nlohmann-json3-dev
     wine64 xvfb imagemagick zip fonts-ipafont-gothic

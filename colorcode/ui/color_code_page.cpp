@@ -11,6 +11,7 @@
 #include "colorcode/decode_bands.h"
 #include "colorcode/encode_value.h"
 #include "colorcode/ui/resistor_picture.h"
+#include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
@@ -50,6 +51,7 @@ void ColorCodePage::BuildChart() {
   SetHint(Shape11, kFiveBandHint);
   Label38 = PlaceLabel(this, "Label38", 63, 34, "５本線");
   SetHint(Label38, kFiveBandHint);
+  SetFixedTextColor(Label38, clBlack);
 
   StringGrid1 = Place<StringGrid>(this, "StringGrid1", 56, 48, 254, 307, kChartCols, kChartRows, 0);
   StringGrid1->setFont(DesignFont(kProportionalGothic, 15));
@@ -61,6 +63,7 @@ void ColorCodePage::BuildChart() {
         RunHandler([&] { StringGrid1DrawCell(canvas, col, row, rect); });
       });
   ConnectHandler(StringGrid1, &StringGrid::clicked, this, &ColorCodePage::StringGrid1Click);
+  StringGrid1->setAccessibleName(Text("カラーコード"));
 
   Label39 = PlaceLabel(this, "Label39", 144, 368, "クリックで選択");
   Image2 = Place<Picture>(this, "Image2", 408, 56, kPictureWidth, kPictureHeight, kPictureWidth,
@@ -84,6 +87,7 @@ void ColorCodePage::BuildEncoderGroup() {
   Edit20 = Place<QLineEdit>(GroupBox3, "Edit20", 16, 29, 73, 21);
   Edit20->setFont(DesignFont(kProportionalGothic, 13));
   SetHint(Edit20, "抵抗値");
+  Edit20->setAccessibleName(Text("抵抗値"));
 
   ComboBox2 = Place<QComboBox>(GroupBox3, "ComboBox2", 88, 29, 49, 20);
   for (std::string_view unit : kUnitItems) ComboBox2->addItem(Text(unit));
@@ -95,6 +99,7 @@ void ColorCodePage::BuildEncoderGroup() {
   for (std::string_view tolerance : kToleranceItems) ComboBox3->addItem(Text(tolerance));
   ComboBox3->setMaxVisibleItems(static_cast<int>(kToleranceItems.size()));
   ComboBox3->setCurrentIndex(kStartTolerance);
+  Label41->setBuddy(ComboBox3);
 
   Button7 = Place<QPushButton>(GroupBox3, "Button7", 150, 40, 75, 25, Text("エンコード"));
   ConnectHandler(Button7, &QPushButton::clicked, this, &ColorCodePage::Button7Click);

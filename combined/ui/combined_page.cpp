@@ -73,6 +73,8 @@ CombinedPage::CombinedPage(QWidget* parent)
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
+  Label1->setBuddy(Memo1);
+  Label29->setBuddy(ComboBox1);
   KeepAnchors(StringGrid3, kAnchorLeft | kAnchorRight | kAnchorBottom, kDesignedPage);
   KeepAnchors(StringGrid4, kAnchorLeft | kAnchorTop | kAnchorRight, kDesignedPage);
   const QWidget* tabOrder[] = {Memo1,     Button2,   Button1,     CheckBox1,  CheckBox2,

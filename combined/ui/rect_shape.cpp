@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/qt/canvas.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace kw::combined {
 
@@ -10,7 +11,8 @@ RectShape::RectShape(TColor fill, QWidget* parent) : QWidget(parent), fill_(fill
 
 void RectShape::paintEvent(QPaintEvent*) {
   Canvas canvas(width(), height());
-  canvas.brush.color = fill_;
+  const QColor fill = ToQColor(fill_, palette());
+  canvas.brush.color = RgbColor(fill.red(), fill.green(), fill.blue());
   canvas.Rectangle(0, 0, width(), height());
   QPainter(this).drawImage(0, 0, canvas.Image());
 }

@@ -10,6 +10,21 @@ namespace {
 constexpr int kGridFontPixels = 15;
 constexpr int kScrollBarAllowance = 25;
 
+// Rows in the window's own colours, selected ones highlighted. The red of a marked value is
+// fixed, so its background is too: red on white, and white on red while selected.
+void SetCellColors(CellCanvas& canvas, bool heading, bool marked, bool selected) {
+  if (heading) {
+    canvas.brushColor = clBtnFace;
+    canvas.fontColor = clBtnText;
+  } else if (marked) {
+    canvas.brushColor = selected ? clRed : clWhite;
+    canvas.fontColor = selected ? clWhite : clRed;
+  } else {
+    canvas.brushColor = selected ? clHighlight : clWindow;
+    canvas.fontColor = selected ? clHighlightText : clWindowText;
+  }
+}
+
 }  // namespace
 
 StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
@@ -19,8 +34,8 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   grid->SetRangeSelect(true);
   grid->SetCopyWholeRows(true);  // a copied row is its value and its connection
   grid->SetDrawCell(
-      [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
-        StringGrid2DrawCell(*grid, canvas, col, row, rect);
+      [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState& state) {
+        StringGrid2DrawCell(*grid, canvas, col, row, rect, state.selected);
       });
   return grid;
 }
@@ -35,6 +50,7 @@ ResultGridSizes SetupResultGrid(StringGrid* grid, CountLabel* count, const char*
   grid->SetColWidth(2, 0);
   grid->SetCell(0, 0, "合成抵抗値");
   grid->SetCell(1, 0, std::string(resistors) + "本の組み合わせ（許容差範囲）");
+  grid->setAccessibleName(Text(std::string(resistors) + "本の組み合わせ"));
   count->SetCount(0);
   return sizes;
 }
@@ -61,10 +77,9 @@ void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
 }
 
 void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
-                         const QRect& rect) {
+                         const QRect& rect, bool selected) {
   const bool heading = row < grid.FixedRows();
-  canvas.fontColor = col == 0 && grid.Cell(2, row) == "*" ? clRed : clBlack;
-  canvas.brushColor = heading ? clBtnFace : clWhite;
+  SetCellColors(canvas, heading, col == 0 && grid.Cell(2, row) == "*", selected);
   canvas.FillRect(rect);
   const CellAlign align = heading    ? CellAlign::Center
                           : col == 0 ? CellAlign::Right

@@ -36,8 +36,9 @@ void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, 
 // One empty data row under the heading, as before the first calculation, and the count 0.
 void EmptyResultGrid(StringGrid* grid, CountLabel* count);
 
-// Data rows white, the value of a marked row red; headings centred, values right-aligned.
+// Data rows in the window's colours (highlighted while selected), the value of a marked row
+// red on white; headings centred, values right-aligned.
 void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
-                         const QRect& rect);
+                         const QRect& rect, bool selected);
 
 }  // namespace kw::combined

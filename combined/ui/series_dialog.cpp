@@ -9,6 +9,7 @@
 #include "combined/series_fill.h"
 #include "platform/machine_memory.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/window_placement.h"
 
 namespace kw::combined {
 
@@ -70,6 +71,7 @@ SeriesDialog::SeriesDialog(QWidget* page, std::size_t listCount)
   connect(to_, &QLineEdit::textChanged, this, &SeriesDialog::UpdateInfo);
   connect(replace_, &QRadioButton::toggled, this, &SeriesDialog::UpdateInfo);
   UpdateInfo();
+  OpenBeside(this, page->window());
 }
 
 // Said while the user types, so that the warning comes before the list is written.

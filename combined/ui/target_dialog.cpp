@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/message_box.h"
+#include "platform/qt/window_placement.h"
 
 namespace kw::combined {
 
@@ -28,9 +29,12 @@ TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
   connect(buttons, &QDialogButtonBox::accepted, this, &TargetDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TargetDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this));
+  auto* caption = new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this);
+  caption->setBuddy(edit_);
+  layout->addWidget(caption);
   layout->addWidget(edit_);
   layout->addWidget(buttons);
+  OpenBeside(this, page->window());
 }
 
 void TargetDialog::accept() {

@@ -2,11 +2,9 @@
 
 #include <QFormLayout>
 
-namespace kw::combined {
+#include "platform/qt/window_placement.h"
 
-namespace {
-constexpr int kGap = 8;
-}
+namespace kw::combined {
 
 TargetResultWindow::TargetResultWindow(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), target_(new QLabel(this)) {
@@ -23,8 +21,8 @@ TargetResultWindow::TargetResultWindow(QWidget* mainWindow)
     bySize_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addRow(QString::fromUtf8(captions[i]), bySize_[i]);
   }
-  // Beside the main window, so that it covers none of the grids.
-  move(mainWindow->frameGeometry().topRight() + QPoint(kGap, 0));
+  // Beside the main window, so that it covers none of the grids, where the screen has room.
+  OpenBeside(this, mainWindow);
 }
 
 void TargetResultWindow::Show(const std::string& target, const std::array<std::string, 3>& bySize) {

@@ -77,6 +77,15 @@ void HalfAnglePage::BuildControls() {
   Edit19 = PlaceEdit(this, "Edit19", 472, 368);
   SetHint(Edit19, "1～179");
 
+  // Screen readers name each box after its label.
+  Label26->setBuddy(SpinEdit2);
+  Label27->setBuddy(SpinEdit3);
+  Label28->setBuddy(Edit15);
+  Label30->setBuddy(Edit16);
+  Label31->setBuddy(Edit17);
+  Label32->setBuddy(Edit18);
+  Label33->setBuddy(Edit19);
+
   setTabOrder(SpinEdit2, SpinEdit3);
   setTabOrder(SpinEdit3, Edit16);
   setTabOrder(Edit16, Edit17);

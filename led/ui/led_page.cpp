@@ -1,5 +1,7 @@
 #include "led/ui/led_page.h"
 
+#include <array>
+#include <utility>
 #include <variant>
 
 #include "led/current_from_resistance.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kPageFontHeight = 13;
 constexpr int kMemoFontHeight = 16;
+constexpr int kEditLeft = 144;
 
 QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top, const char* text) {
   auto* edit = Place<QLineEdit>(parent, name, left, top, 49, 21, Text(text));
@@ -28,6 +31,11 @@ QLineEdit* PlaceEdit(QWidget* parent, const char* name, int left, int top, const
 void SwitchOff(QLineEdit* edit) {
   edit->setEnabled(false);
   SetColor(edit, clBtnFace);
+}
+
+// A label of the left column, before the boxes at kEditLeft.
+QLabel* RowLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption) {
+  return PlaceLabelBefore(parent, name, left, top, caption, kPageFontHeight, kEditLeft);
 }
 
 std::string TextOf(const QLineEdit* edit) {
@@ -43,25 +51,25 @@ LedPage::LedPage(QWidget* parent) : Page(parent) {
 }
 
 void LedPage::BuildControls() {
-  Label16 = PlaceLabel(this, "Label16", 56, 28, "電源の電圧 [V]", kPageFontHeight);
-  Label17 = PlaceLabel(this, "Label17", 8, 60, "LED以外の電圧降下 [V]", kPageFontHeight);
+  Label16 = RowLabel(this, "Label16", 56, 28, "電源の電圧 [V]");
+  Label17 = RowLabel(this, "Label17", 8, 60, "LED以外の電圧降下 [V]");
   SetHint(Label17, "逆電圧防止ダイオードなど");
-  Label18 = PlaceLabel(this, "Label18", 46, 92, "LEDの順電圧 [V]", kPageFontHeight);
+  Label18 = RowLabel(this, "Label18", 46, 92, "LEDの順電圧 [V]");
   SetHint(Label18, "VF");
-  Label19 = PlaceLabel(this, "Label19", 50, 124, "直列接続数 [個]", kPageFontHeight);
-  Label20 = PlaceLabel(this, "Label20", 5, 156, "標準（最大）順電流 [mA]", kPageFontHeight);
+  Label19 = RowLabel(this, "Label19", 50, 124, "直列接続数 [個]");
+  Label20 = RowLabel(this, "Label20", 5, 156, "標準（最大）順電流 [mA]");
   SetHint(Label20, "IF");
-  Label22 = PlaceLabel(this, "Label22", 58, 188, "残りの電圧 [V]", kPageFontHeight);
+  Label22 = RowLabel(this, "Label22", 58, 188, "残りの電圧 [V]");
 
-  Edit1 = PlaceEdit(this, "Edit1", 144, 24, "12");
-  Edit2 = PlaceEdit(this, "Edit2", 144, 56, "0");
+  Edit1 = PlaceEdit(this, "Edit1", kEditLeft, 24, "12");
+  Edit2 = PlaceEdit(this, "Edit2", kEditLeft, 56, "0");
   SetHint(Edit2, "逆電圧防止ダイオードなど");
-  Edit3 = PlaceEdit(this, "Edit3", 144, 88, "2.0");
+  Edit3 = PlaceEdit(this, "Edit3", kEditLeft, 88, "2.0");
   SetHint(Edit3, "VF");
-  Edit4 = PlaceEdit(this, "Edit4", 144, 120, "1");
-  Edit5 = PlaceEdit(this, "Edit5", 144, 152, "20");
+  Edit4 = PlaceEdit(this, "Edit4", kEditLeft, 120, "1");
+  Edit5 = PlaceEdit(this, "Edit5", kEditLeft, 152, "20");
   SetHint(Edit5, "IF");
-  Edit6 = PlaceEdit(this, "Edit6", 144, 184, "");
+  Edit6 = PlaceEdit(this, "Edit6", kEditLeft, 184, "");
   Edit6->setReadOnly(true);
   Edit6->setFocusPolicy(Qt::ClickFocus);
   SetColor(Edit6, clBtnFace);
@@ -110,6 +118,23 @@ void LedPage::BuildControls() {
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo4->setTabChangesFocus(true);
   SetMemoLines(Memo4, {"計算結果"});
+  NameInputs();
+}
+
+// Screen readers name each box after its label; the boxes of LED 2 and LED 3 after their
+// row's label and their column's check box.
+void LedPage::NameInputs() {
+  const std::pair<QLabel*, QLineEdit*> rows[] = {
+      {Label16, Edit1}, {Label17, Edit2}, {Label18, Edit3},  {Label19, Edit4},
+      {Label20, Edit5}, {Label22, Edit6}, {Label23, Edit13}, {Label24, Edit14}};
+  for (const auto& [label, edit] : rows) label->setBuddy(edit);
+  const std::pair<QLabel*, std::array<QLineEdit*, 2>> columns[] = {
+      {Label18, {Edit7, Edit10}}, {Label19, {Edit8, Edit11}}, {Label20, {Edit9, Edit12}}};
+  for (const auto& [label, edits] : columns) {
+    edits[0]->setAccessibleName(label->text() + QLatin1Char(' ') + CheckBox4->text());
+    edits[1]->setAccessibleName(label->text() + QLatin1Char(' ') + CheckBox5->text());
+  }
+  Memo4->setAccessibleName(Text("計算結果"));
 }
 
 void LedPage::SetTabOrder() {

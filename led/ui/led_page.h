@@ -35,6 +35,7 @@ class LedPage : public Page {
   QPlainTextEdit* Memo4;
 
   void BuildControls();
+  void NameInputs();
   void SetTabOrder();
   void ConnectHandlers();
   CircuitTexts GatherCircuit() const;

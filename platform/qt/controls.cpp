@@ -49,6 +49,18 @@ class AnchorKeeper : public QObject {
   QSize parentSize_;
 };
 
+// Sets the letters of `text` closer until it is at most `width` wide; spacing follows every
+// character, the last one included.
+void FitText(QFont& font, const QString& text, int width) {
+  const int excess = QFontMetrics(font).horizontalAdvance(text) - width;
+  if (excess <= 0 || text.isEmpty()) return;
+  const qreal tighter = -static_cast<qreal>(excess) / static_cast<qreal>(text.size());
+  font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
+  while (QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 0.25);
+  }
+}
+
 }  // namespace
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::string_view caption,
@@ -64,17 +76,18 @@ QLabel* PlaceFittedLabel(QWidget* parent, const char* name, QRect box, std::stri
   auto* label =
       Place<QLabel>(parent, name, box.left(), box.top(), box.width(), box.height(), Text(caption));
   QFont font = DesignFont(kProportionalGothic, fontPixels);
-  const QString text = label->text();
-  const int excess = QFontMetrics(font).horizontalAdvance(text) - box.width();
-  if (excess > 0 && !text.isEmpty()) {
-    // Spacing follows every character, the last one included.
-    const qreal tighter = -static_cast<qreal>(excess) / static_cast<qreal>(text.size());
-    font.setLetterSpacing(QFont::AbsoluteSpacing, tighter);
-    while (QFontMetrics(font).horizontalAdvance(text) > box.width()) {
-      font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 0.25);
-    }
-  }
+  FitText(font, label->text(), box.width());
   label->setFont(font);
+  return label;
+}
+
+QLabel* PlaceLabelBefore(QWidget* parent, const char* name, int left, int top,
+                         std::string_view caption, int fontPixels, int controlLeft) {
+  QLabel* label = PlaceLabel(parent, name, left, top, caption, fontPixels);
+  QFont font = label->font();
+  FitText(font, label->text(), controlLeft - kLabelGap - left);
+  label->setFont(font);
+  label->adjustSize();
   return label;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/qt/design_font.h"
 #include "platform/qt/qt_conversions.h"
@@ -16,6 +18,8 @@ Control* Place(QWidget* parent, const char* name, int left, int top, int width, 
   auto* control = new Control(std::forward<Args>(args)..., parent);
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(left, top, width, height);
+  // Return and Enter press a focused button, as Space does.
+  if constexpr (std::is_base_of_v<QPushButton, Control>) control->setAutoDefault(true);
   return control;
 }
 
@@ -35,6 +39,15 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, std::st
 // control beside it.
 QLabel* PlaceFittedLabel(QWidget* parent, const char* name, QRect box, std::string_view caption,
                          int fontPixels);
+
+// The room the designed window leaves between a label and the box it stands before.
+inline constexpr int kLabelGap = 4;
+
+// A label as PlaceLabel places it, in the same row before a control at `controlLeft`: where
+// the font here is wider than the designed one, its letters are set closer so that it keeps
+// kLabelGap before the control.
+QLabel* PlaceLabelBefore(QWidget* parent, const char* name, int left, int top,
+                         std::string_view caption, int fontPixels, int controlLeft);
 
 enum Anchor { kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAnchorBottom = 8 };
 

@@ -1,5 +1,6 @@
 #include "platform/qt/string_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/machine_memory.h"
+#include "platform/qt/grid_accessible.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 
@@ -21,8 +23,6 @@ namespace {
 // Each row and column takes one pixel more than its cell: the grid line.
 constexpr int kGridLine = 1;
 constexpr int kDefaultColWidth = 64;
-constexpr TColor kHighlight = 0x00D77800;
-constexpr TColor kHighlightText = clWhite;
 constexpr TColor kGridLineColor = 0x00C0C0C0;
 // Rows copied between two looks at the event queue.
 constexpr int kCopySliceRows = 20000;
@@ -50,7 +50,7 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect) {
 }  // namespace
 
 void CellCanvas::FillRect(const QRect& rect) {
-  painter_.fillRect(rect, ToQColor(brushColor));
+  painter_.fillRect(rect, ToQColor(brushColor, palette_));
 }
 
 void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign align) {
@@ -60,7 +60,7 @@ void CellCanvas::DrawText(const std::string& text, const QRect& rect, CellAlign 
   painter_.save();
   painter_.setClipRect(rect);
   painter_.setFont(font_);
-  painter_.setPen(ToQColor(fontColor));
+  painter_.setPen(ToQColor(fontColor, palette_));
   painter_.drawText(rect, static_cast<int>(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine,
                     Text(text));
   painter_.restore();
@@ -82,6 +82,7 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* paren
   copyTimer_->setInterval(0);
   connect(copyTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { CopyNextSlice(); }); });
   UpdateScrollBars();
+  InstallGridAccessible();
 }
 
 StringGrid::~StringGrid() = default;
@@ -137,6 +138,39 @@ void StringGrid::SetColWidth(int col, int width) {
 
 void StringGrid::SetTopRow(int row) {
   verticalScrollBar()->setValue(row - fixedRows_);
+}
+
+void StringGrid::SetRangeSelect(bool rangeSelect) {
+  rangeSelect_ = rangeSelect;
+  if (rangeSelect_ && contextMenuPolicy() != Qt::ActionsContextMenu) AddSelectionActions();
+}
+
+// The menu items name the keys; the keys themselves stay with keyPressEvent.
+void StringGrid::AddSelectionActions() {
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto keys = [](QKeySequence::StandardKey key) {
+    return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+  };
+  auto* copy = new QAction(QStringLiteral("コピー") + keys(QKeySequence::Copy), this);
+  copy->setObjectName(QStringLiteral("CopyAction"));
+  connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
+  auto* all = new QAction(QStringLiteral("すべて選択") + keys(QKeySequence::SelectAll), this);
+  all->setObjectName(QStringLiteral("SelectAllAction"));
+  connect(all, &QAction::triggered, this, &StringGrid::SelectAll);
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  addActions({copy, all, separator});
+}
+
+void StringGrid::SelectAll() {
+  if (!rangeSelect_) return;
+  FinishEdit(true);
+  anchorCol_ = 0;
+  anchorRow_ = fixedRows_;
+  col_ = colCount_ - 1;
+  while (col_ > 0 && colWidths_[static_cast<std::size_t>(col_)] == 0) --col_;
+  row_ = std::max(fixedRows_, rowCount_ - 1);
+  viewport()->update();
 }
 
 void StringGrid::SelectRow(int row) {
@@ -227,19 +261,20 @@ void StringGrid::MoveTo(int col, int row, bool extend) {
   }
   ScrollToShow(col, row);
   viewport()->update();
+  if (hasFocus()) NotifyCurrentCell(this);
 }
 
 void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
                            const CellState& state) const {
-  CellCanvas canvas(painter, font());
-  canvas.brushColor = state.fixed ? clBtnFace : state.selected ? kHighlight : clWindow;
-  canvas.fontColor = state.selected && !state.fixed ? kHighlightText : clWindowText;
+  CellCanvas canvas(painter, font(), palette());
+  canvas.brushColor = state.fixed ? clBtnFace : state.selected ? clHighlight : clWindow;
+  canvas.fontColor = state.fixed ? clBtnText : state.selected ? clHighlightText : clWindowText;
   canvas.FillRect(rect);
   const QRect textRect = rect.adjusted(2, 2, 0, 0);
   painter.save();
   painter.setClipRect(rect);
   painter.setFont(font());
-  painter.setPen(ToQColor(canvas.fontColor));
+  painter.setPen(ToQColor(canvas.fontColor, palette()));
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    Text(Cell(col, row)));
   painter.restore();
@@ -250,7 +285,7 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
 // Only the rows in view are painted, each from its row of the source read once.
 void StringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  painter.fillRect(viewport()->rect(), ToQColor(clWindow));
+  painter.fillRect(viewport()->rect(), ToQColor(clWindow, palette()));
   const QRect selection = Selection();
   const bool focused = hasFocus();
   const int lines = std::min(rowCount_, fixedRows_ + VisibleDataRows() + 1);
@@ -311,6 +346,10 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     RunHandler([this] { CopySelection(); });
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    SelectAll();
     return;
   }
   const bool extend = event->modifiers() & Qt::ShiftModifier;

@@ -19,10 +19,12 @@ namespace kw {
 // Text alignment of DrawTextA in an owner-drawn cell: one line, vertically centred.
 enum class CellAlign { Left, Center, Right };
 
-// The drawing surface of one grid cell as the draw-cell handler sees it.
+// The drawing surface of one grid cell as the draw-cell handler sees it. System colours are
+// drawn in the grid's palette.
 class CellCanvas {
  public:
-  CellCanvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font) {}
+  CellCanvas(QPainter& painter, const QFont& font, const QPalette& palette)
+      : painter_(painter), font_(font), palette_(palette) {}
 
   TColor brushColor = clWindow;
   TColor fontColor = clWindowText;
@@ -34,6 +36,7 @@ class CellCanvas {
  private:
   QPainter& painter_;
   QFont font_;
+  const QPalette& palette_;
 };
 
 struct CellState {
@@ -53,7 +56,9 @@ using RowSource = std::function<std::vector<std::string>(int row)>;
 // cell after the grid drew its own text at the cell's left + 2, top + 2. Rows have one fixed
 // height and the grid keeps nothing per row, so its cost does not grow with the row count.
 // The current cell carries a focus frame while the grid has the focus; Ctrl+C copies the
-// selection, one line a row, cells separated by tabs.
+// selection, one line a row, cells separated by tabs. A grid with range selection shows its
+// selection highlighted, selects every row with Ctrl+A and offers "コピー" and "すべて選択" in
+// its context menu. Screen readers see it as a table (grid_accessible.h).
 class StringGrid : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -84,13 +89,15 @@ class StringGrid : public QAbstractScrollArea {
   void SetTopRow(int row);
 
   void SetEditable(bool editable) { editable_ = editable; }
-  void SetRangeSelect(bool rangeSelect) { rangeSelect_ = rangeSelect; }
+  void SetRangeSelect(bool rangeSelect);
   // Ctrl+C copies every visible column of the selected rows, not only the selected columns.
   void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
 
   // Makes `row` the current row, selects it whole and scrolls it to the middle of the view.
   void SelectRow(int row);
+  // Selects every data row whole (with range selection); the view stays where it is.
+  void SelectAll();
   void CenterRow(int row) { SetTopRow(row - VisibleDataRows() / 2); }
 
   // The selection: columns left..right, rows top..bottom.
@@ -138,6 +145,7 @@ class StringGrid : public QAbstractScrollArea {
   void FinishEdit(bool keep);
   std::string RowsText(const QRect& cells) const;
   void CopySelection();
+  void AddSelectionActions();
   void CopyNextSlice();
 
   int colCount_;

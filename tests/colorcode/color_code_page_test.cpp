@@ -140,7 +140,7 @@ class ColorCodePageTest : public QObject {
     // The picture: leads and body, no bands.
     for (int col = 0; col < 5; ++col) QCOMPARE(Band(col), kBodyColor);
     QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(10, kBandY), kw::clBlack);
-    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(0, 0), kw::clBtnFace);
+    QCOMPARE(Find<kw::Picture>("Image2")->canvas().Pixel(0, 0), kw::ColorToRGB(kw::clBtnFace));
   }
 
   void clickingBandsDecodesAndDrawsThem() {

@@ -1,0 +1,258 @@
+#include "platform/qt/grid_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/string_grid.h"
+
+namespace kw {
+
+namespace {
+
+// A selection of millions of rows is counted exactly but listed only this far.
+constexpr int kListedSelection = 1000;
+
+// The grid's columns that have a width; hidden columns do not exist for a reader.
+std::vector<int> VisibleColumns(const StringGrid& grid) {
+  std::vector<int> columns;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    if (grid.ColWidth(col) > 0) columns.push_back(col);
+  }
+  return columns;
+}
+
+// One cell, by its place in the table; it reads the grid whenever it is asked.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+
+  bool isValid() const override {
+    return grid_ && GridColumn() >= 0 && GridRow() < grid_->RowCount();
+  }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name && t != QAccessible::Value) return {};
+    return isValid() ? Text(grid_->Cell(GridColumn(), GridRow())) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect cell = grid_->CellRect(GridColumn(), GridRow());
+    const QRect shown = cell.intersected(grid_->viewport()->rect());
+    if (shown.isEmpty()) return {};
+    return QRect(grid_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) return state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = isSelected();
+    state.focused = grid_->hasFocus() && GridRow() == grid_->Row() && GridColumn() == grid_->Col();
+    state.invisible = rect().isEmpty();
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override {
+    return isValid() && grid_->Selection().contains(GridColumn(), GridRow());
+  }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  int GridRow() const { return row_ + grid_->FixedRows(); }
+  int GridColumn() const {
+    const std::vector<int> columns = VisibleColumns(*grid_);
+    return column_ < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column_)]
+                                                      : -1;
+  }
+
+  QPointer<StringGrid> grid_;
+  int row_;
+  int column_;
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+
+  ~GridAccessible() override {
+    for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return rowCount() * columnCount(); }
+  QAccessibleInterface* child(int index) const override {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columns, index % columns);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child || child->role() != QAccessible::Cell) return -1;
+    auto* cell = static_cast<const CellAccessible*>(child);
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Grid()->viewport()->mapFromGlobal(QPoint(x, y));
+    const std::vector<int> columns = VisibleColumns(*Grid());
+    for (int row = Grid()->TopRow(); row < Grid()->RowCount(); ++row) {
+      if (Grid()->CellRect(0, row).top() > at.y()) break;
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (Grid()->CellRect(columns[i], row).contains(at)) {
+          return cellAt(row - Grid()->FixedRows(), static_cast<int>(i));
+        }
+      }
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!Grid()->hasFocus()) return nullptr;
+    return cellAt(Grid()->Row() - Grid()->FixedRows(), ColumnIndex(Grid()->Col()));
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    QAccessible::Id& id = cells_[{row, column}];
+    if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(Grid(), row, column));
+    return QAccessible::accessibleInterface(id);
+  }
+
+  QString columnDescription(int column) const override {
+    const std::vector<int> columns = VisibleColumns(*Grid());
+    if (Grid()->FixedRows() == 0 || column < 0 || column >= static_cast<int>(columns.size())) {
+      return {};
+    }
+    return Text(Grid()->Cell(columns[static_cast<std::size_t>(column)], 0));
+  }
+  QString rowDescription(int) const override { return {}; }
+  int columnCount() const override { return static_cast<int>(VisibleColumns(*Grid()).size()); }
+  int rowCount() const override { return Grid()->RowCount() - Grid()->FixedRows(); }
+
+  int selectedCellCount() const override {
+    return static_cast<int>(SelectedColumns().size()) * SelectedRowCount();
+  }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    QList<QAccessibleInterface*> cells;
+    for (const int row : selectedRows()) {
+      for (const int column : SelectedColumns()) cells.append(cellAt(row, column));
+    }
+    return cells;
+  }
+  int selectedColumnCount() const override {
+    return SelectedRowCount() == rowCount() ? static_cast<int>(SelectedColumns().size()) : 0;
+  }
+  int selectedRowCount() const override {
+    return SelectedColumns().size() == columnCount() ? SelectedRowCount() : 0;
+  }
+  QList<int> selectedColumns() const override {
+    return selectedColumnCount() > 0 ? SelectedColumns() : QList<int>();
+  }
+  QList<int> selectedRows() const override {
+    QList<int> rows;
+    const QRect selection = Grid()->Selection();
+    const int first = selection.top() - Grid()->FixedRows();
+    const int last = std::min(first + kListedSelection, first + SelectedRowCount());
+    for (int row = first; row < last; ++row) rows.append(row);
+    return rows;
+  }
+  bool isColumnSelected(int column) const override { return selectedColumns().contains(column); }
+  bool isRowSelected(int row) const override {
+    const QRect selection = Grid()->Selection();
+    const int gridRow = row + Grid()->FixedRows();
+    return selectedRowCount() > 0 && gridRow >= selection.top() && gridRow <= selection.bottom();
+  }
+  bool selectRow(int row) override {
+    if (row < 0 || row >= rowCount()) return false;
+    Grid()->SelectRow(row + Grid()->FixedRows());
+    return true;
+  }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  StringGrid* Grid() const { return static_cast<StringGrid*>(widget()); }
+
+  int ColumnIndex(int gridColumn) const {
+    const std::vector<int> columns = VisibleColumns(*Grid());
+    const auto found = std::find(columns.begin(), columns.end(), gridColumn);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+  }
+  int SelectedRowCount() const {
+    const QRect selection = Grid()->Selection();
+    return selection.top() < Grid()->FixedRows() ? 0 : selection.height();
+  }
+  QList<int> SelectedColumns() const {
+    QList<int> columns;
+    const QRect selection = Grid()->Selection();
+    for (int col = selection.left(); col <= selection.right(); ++col) {
+      if (const int index = ColumnIndex(col); index >= 0) columns.append(index);
+    }
+    return columns;
+  }
+
+  // Each cell asked for keeps one interface (and id) while the grid lives.
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(StringGrid::staticMetaObject.className())) return nullptr;
+  auto* grid = qobject_cast<StringGrid*>(object);
+  return grid ? new GridAccessible(grid) : nullptr;
+}
+
+}  // namespace
+
+void InstallGridAccessible() {
+  static const bool installed = [] {
+    QAccessible::installFactory(GridFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void NotifyCurrentCell(QObject* grid) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+  if (QAccessibleInterface* cell = table ? table->focusChild() : nullptr) {
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+}  // namespace kw
