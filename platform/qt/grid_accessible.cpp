@@ -76,7 +76,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   }
 
   bool isSelected() const override {
-    return isValid() && grid_->Selection().contains(GridColumn(), GridRow());
+    return isValid() && grid_->IsSelected(GridColumn(), GridRow());
   }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -219,9 +219,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QList<int> SelectedColumns() const {
     QList<int> columns;
-    const QRect selection = Grid()->Selection();
-    for (int col = selection.left(); col <= selection.right(); ++col) {
-      if (const int index = ColumnIndex(col); index >= 0) columns.append(index);
+    const int row = Grid()->Selection().top();
+    const std::vector<int> visible = VisibleColumns(*Grid());
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+      if (Grid()->IsSelected(visible[i], row)) columns.append(static_cast<int>(i));
     }
     return columns;
   }

@@ -188,6 +188,12 @@ QRect StringGrid::Selection() const {
                QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
 }
 
+bool StringGrid::IsSelected(int col, int row) const {
+  const QRect selection = Selection();
+  if (copyWholeRows_) return row >= selection.top() && row <= selection.bottom();
+  return selection.contains(col, row);
+}
+
 int StringGrid::VisibleDataRows() const {
   return std::max(1, (viewport()->height() - fixedRows_ * RowStep()) / RowStep());
 }
@@ -287,6 +293,8 @@ void StringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), ToQColor(clWindow, palette()));
   const QRect selection = Selection();
+  // The current cell alone is shown by its focus frame; a selection of more cells highlighted.
+  const bool highlighted = selection.width() > 1 || selection.height() > 1;
   const bool focused = hasFocus();
   const int lines = std::min(rowCount_, fixedRows_ + VisibleDataRows() + 1);
   for (int line = 0; line < lines; ++line) {
@@ -299,7 +307,7 @@ void StringGrid::paintEvent(QPaintEvent*) {
                        ToQColor(row < fixedRows_ ? clBlack : kGridLineColor));
       CellState state;
       state.fixed = row < fixedRows_;
-      state.selected = !state.fixed && selection.contains(col, row);
+      state.selected = !state.fixed && highlighted && IsSelected(col, row);
       state.focused = focused && !state.fixed && col == col_ && row == row_;
       PaintCell(painter, col, row, rect, state);
     }

@@ -56,9 +56,10 @@ using RowSource = std::function<std::vector<std::string>(int row)>;
 // cell after the grid drew its own text at the cell's left + 2, top + 2. Rows have one fixed
 // height and the grid keeps nothing per row, so its cost does not grow with the row count.
 // The current cell carries a focus frame while the grid has the focus; Ctrl+C copies the
-// selection, one line a row, cells separated by tabs. A grid with range selection shows its
-// selection highlighted, selects every row with Ctrl+A and offers "コピー" and "すべて選択" in
-// its context menu. Screen readers see it as a table (grid_accessible.h).
+// selection, one line a row, cells separated by tabs. A grid with range selection shows a
+// selection of more than the current cell highlighted, selects every row with Ctrl+A and offers
+// "コピー" and "すべて選択" in its context menu. Screen readers see it as a table
+// (grid_accessible.h).
 class StringGrid : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -102,6 +103,8 @@ class StringGrid : public QAbstractScrollArea {
 
   // The selection: columns left..right, rows top..bottom.
   QRect Selection() const;
+  // Whether a cell belongs to the selection: to its rows where whole rows are copied.
+  bool IsSelected(int col, int row) const;
   // The text that Ctrl+C puts on the clipboard, made at once (a large selection is copied in
   // slices between events).
   std::string SelectionText() const;

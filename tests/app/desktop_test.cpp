@@ -253,9 +253,39 @@ class DesktopTest : public QObject {
             QStringLiteral("&Step up"));
   }
 
-  // A selection shows in the palette's highlight; a marked value stays red, on a red ground
-  // with a white text; Ctrl+A selects every row; the grid's menu copies and selects all.
-  void selectionsShow() {
+  // Rows dragged over show in the palette's highlight, whole (a copy takes whole rows); a
+  // marked value stays red, on a red ground with a white text. One cell alone keeps only the
+  // focus frame.
+  void selectedRowsShow() {
+    kw::StringGrid* grid = CalculatedGrid("1, 10, 10k, 22k");
+    QVERIFY(grid);
+    grid->SetTopRow(1);
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 2).center());
+    const auto ground = [grid](int col, int row) {
+      const QRect cell = grid->CellRect(col, row);
+      return grid->viewport()->grab().toImage().pixelColor(cell.right() - 1, cell.bottom() - 1);
+    };
+    QVERIFY(ground(1, 2) != highlight);
+
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::mouseMove(grid->viewport(), grid->CellRect(1, 6).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 6).center());
+    QCOMPARE(grid->Selection().top(), 1);
+    QCOMPARE(grid->Selection().bottom(), 6);
+    bool sawMarked = false, sawPlain = false;
+    for (int row = 1; row <= 6; ++row) {
+      QCOMPARE(ground(1, row), highlight);
+      const bool marked = grid->Cell(2, row) == "*";
+      QCOMPARE(ground(0, row), marked ? QColor(Qt::red) : highlight);
+      (marked ? sawMarked : sawPlain) = true;
+    }
+    QVERIFY(sawMarked && sawPlain);
+    QVERIFY(ground(1, 7) != highlight);
+  }
+
+  // Ctrl+A and the grid's menu select every row; the menu copies them.
+  void everyRowIsSelectedAndCopied() {
     kw::StringGrid* grid = CalculatedGrid("1, 10, 10k, 22k");
     QVERIFY(grid);
     grid->setFocus();
@@ -268,35 +298,15 @@ class DesktopTest : public QObject {
     }
     QCOMPARE(menu, (QStringList{"コピー", "すべて選択", "目標値を検索..."}));
 
-    const QImage cells = grid->viewport()->grab().toImage();
-    const QColor highlight = grid->palette().color(QPalette::Highlight);
-    bool sawMarked = false, sawPlain = false;
-    for (int row = 1; row < grid->RowCount() && row < 8; ++row) {
-      const QRect value = grid->CellRect(0, row);
-      const QColor ground = cells.pixelColor(value.left() + 1, value.bottom() - 1);
-      const QColor connection =
-          cells.pixelColor(grid->CellRect(1, row).right() - 1, value.bottom() - 1);
-      QCOMPARE(connection, highlight);
-      if (grid->Cell(2, row) == "*") {
-        QCOMPARE(ground, QColor(Qt::red));
-        sawMarked = true;
-      } else {
-        QCOMPARE(ground, highlight);
-        sawPlain = true;
-      }
-    }
-    QVERIFY(sawMarked && sawPlain);
-
-    grid->SetTopRow(1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
     QCOMPARE(grid->Selection().height(), 1);
-    QAction* selectAll = grid->findChild<QAction*>(QStringLiteral("SelectAllAction"));
-    selectAll->trigger();
+    grid->findChild<QAction*>(QStringLiteral("SelectAllAction"))->trigger();
     QCOMPARE(grid->Selection().height(), grid->RowCount() - 1);
     QSignalSpy copies(grid, &kw::StringGrid::copied);
     grid->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
     QVERIFY(copies.count() == 1 || copies.wait());
     QCOMPARE(QApplication::clipboard()->text().toStdString(), grid->SelectionText());
+    QCOMPARE(QApplication::clipboard()->text().count(u'\n'), grid->RowCount() - 1);
   }
 
   // The band chart's cells keep their colours when selected.

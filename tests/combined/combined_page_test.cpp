@@ -132,12 +132,12 @@ class CombinedPageTest : public QObject {
     }
   }
 
-  // The example circuits: a resistor's body covers the wire under it, the loop's edge shows
-  // beside the resistor on it.
+  // The example circuits: a resistor's body (the button face of the window's scheme) covers
+  // the wire under it, the loop's edge shows beside the resistor on it.
   void exampleCircuitsAreDrawnByTheirShapes() {
     auto* page = Control<QWidget>("TabSheet1");
     const QImage image = page->grab().toImage();
-    const QColor black(Qt::black), face(0xF0, 0xF0, 0xF0);
+    const QColor black(Qt::black), face = page->palette().color(QPalette::Button);
     QCOMPARE(image.pixelColor(85, 300), black);   // the wire of "A S (B P C)"
     QCOMPARE(image.pixelColor(108, 300), face);   // A's body over the wire
     QCOMPARE(image.pixelColor(96, 300), black);   // A's outline

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/form1.h"
@@ -134,10 +135,17 @@ class TargetSearchPageTest : public QObject {
     QCOMPARE(Nearest(2), QStringLiteral("150：68 S 82 (143-158)　目標値に一致"));
     QVERIFY(Control<StringGrid>("StringGrid2")->Row() > 1000);
 
-    // The window stands beside the main window, over none of the grids.
+    // The window stands wholly on the main window's screen: beside the main window, over none
+    // of the grids, where the screen has room for it.
     auto* window = Control<QWidget>("TargetResultWindow");
     QVERIFY(window->isVisible());
-    QVERIFY(!window->frameGeometry().intersects(form_->frameGeometry()));
+    const QRect screen = form_->screen()->availableGeometry();
+    QVERIFY(screen.contains(window->frameGeometry()));
+    const QRect main = form_->frameGeometry();
+    const int room = std::max(screen.right() - main.right(), main.left() - screen.left());
+    if (room > window->frameGeometry().width() + 8) {
+      QVERIFY(!window->frameGeometry().intersects(main));
+    }
   }
 
   // From the four-resistor page, through the grid's menu item, with a deviation.
@@ -146,9 +154,9 @@ class TargetSearchPageTest : public QObject {
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(grid->actions().size(), 1);
-    QCOMPARE(grid->actions().front()->text(), QStringLiteral("目標値を検索..."));
-    grid->actions().front()->trigger();
+    QAction* find = grid->actions().back();
+    QCOMPARE(find->text(), QStringLiteral("目標値を検索..."));
+    find->trigger();
     kw::test::Type(Control<QLineEdit>("TargetEdit"), QStringLiteral("3.3k"));
     PressOk("TargetDialog");
     QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
