@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace kw {
@@ -12,8 +13,9 @@ namespace {
 
 constexpr int kGap = 8;
 
-// Places the window as it is shown, when its size is final; the frame around it is taken to
-// be as wide as the main window's, since the window manager adds it only afterwards.
+// Places the window as it is shown, when its size is final. The window manager frames it only
+// afterwards and places it by its client area until then: its frame is taken to be as wide as
+// the main window's, and its client goes where it would stand inside that frame.
 class PlaceOnShow : public QObject {
  public:
   PlaceOnShow(QWidget* window, const QWidget* mainWindow)
@@ -28,9 +30,11 @@ class PlaceOnShow : public QObject {
 
  private:
   void Place() {
-    const QRect mainFrame = main_->frameGeometry();
-    const QSize frame = window_->size() + (mainFrame.size() - main_->size());
-    window_->move(BesidePosition(frame, mainFrame, main_->screen()->availableGeometry()));
+    const QMargins margins =
+        main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
+    const QPoint corner = BesidePosition(window_->size().grownBy(margins), main_->frameGeometry(),
+                                         main_->screen()->availableGeometry());
+    window_->move(corner + QPoint(margins.left(), margins.top()));
   }
 
   QWidget* window_;
