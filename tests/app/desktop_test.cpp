@@ -241,6 +241,25 @@ class DesktopTest : public QObject {
     QApplication::setPalette(light);
   }
 
+  // Boxes coloured as the button face or the window take the new scheme's colours when the
+  // desktop switches schemes while the window is open.
+  void boxesFollowASchemeChange() {
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkPalette();
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();  // the new palette reaches the controls as events
+    const QColor face = Control<QLineEdit>(*form_, "Edit6")->palette().color(QPalette::Base);
+    const QColor window = Control<QLineEdit>(*form_, "Edit1")->palette().color(QPalette::Base);
+    const QColor off = Control<QLineEdit>(*form_, "Edit7")->palette().color(QPalette::Base);
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    QCOMPARE(face, dark.color(QPalette::Button));
+    QCOMPARE(window, dark.color(QPalette::Base));
+    QCOMPARE(off, dark.color(QPalette::Button));
+    QCOMPARE(Control<QLineEdit>(*form_, "Edit6")->palette().color(QPalette::Base),
+             light.color(QPalette::Button));
+  }
+
   void standardTextsSpeakJapanese() {
     kw::LoadQtTranslations();
     auto* edit = Control<QLineEdit>(*ShowPage("TabSheet2"), "Edit1");
