@@ -59,7 +59,8 @@ class BeamDiagramTest : public QObject {
       QCOMPARE(kw::ColorText(canvas.Pixel(p.x(), p.y())), kw::ColorText(coloured));
     }
     for (const QPoint& p : kBlackPoints) QCOMPARE(canvas.Pixel(p.x(), p.y()), kw::clBlack);
-    for (const QPoint& p : kFacePoints) QCOMPARE(canvas.Pixel(p.x(), p.y()), kw::ColorToRGB(kw::clBtnFace));
+    for (const QPoint& p : kFacePoints)
+      QCOMPARE(canvas.Pixel(p.x(), p.y()), kw::ColorToRGB(kw::clBtnFace));
   }
 
  private slots:
