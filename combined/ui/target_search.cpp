@@ -40,7 +40,9 @@ void TargetSearch::ShowResult() {
   std::array<std::string, 3> bySize;
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     const auto nearest = tables_[i] ? FindNearestRow(*tables_[i], target_->value) : std::nullopt;
-    bySize[i] = nearest ? NearestRowSummary(*tables_[i], *nearest) : "組み合わせなし";
+    bySize[i] = nearest ? NearestSummary(tables_[i]->RowText(nearest->index), nearest->exact,
+                                         nearest->deviation)
+                        : "組み合わせなし";
   }
   window_->Show(target_->text, bySize);
 }

@@ -127,7 +127,9 @@ class TargetSearchPageTest : public QObject {
       QCOMPARE(grid->Row(), row + 1);
       QVERIFY(grid->Selection().contains(QPoint(1, row + 1)));
       QVERIFY2(RowInView(grid, row - 1) && RowInView(grid, row) && RowInView(grid, row + 1), name);
-      QCOMPARE(Nearest(size), QString::fromStdString(NearestRowSummary(table, *nearest)));
+      QCOMPARE(Nearest(size),
+               QString::fromStdString(NearestSummary(table.RowText(nearest->index), nearest->exact,
+                                                     nearest->deviation)));
     }
     QCOMPARE(Control<QLabel>("TargetValue")->text(), QStringLiteral("150"));
     // 150 = 82 S 68 exactly; the four-resistor table's nearest sits far down its 46 000 rows.
