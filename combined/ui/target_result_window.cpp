@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 
+#include "platform/qt/design_font.h"
+
 namespace kw::combined {
 
 namespace {
@@ -24,6 +26,8 @@ TargetResultWindow::TargetResultWindow(QWidget* mainWindow)
     bySize_[i] = new QLabel(this);
     bySize_[i]->setObjectName(QStringLiteral("Nearest%1").arg(i + 2));
     bySize_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As the grids write them, so that the rows' ranges line up.
+    bySize_[i]->setFont(DesignFont(kMonospacedGothic, 12));
     layout->addRow(QString::fromUtf8(captions[i]), bySize_[i]);
   }
   layout->addRow(busy_);
