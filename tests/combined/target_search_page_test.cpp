@@ -15,12 +15,14 @@
 #include <QTest>
 
 #include "app/form1.h"
+#include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
@@ -263,6 +265,32 @@ class TargetSearchPageTest : public QObject {
     SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("60"));
     QCOMPARE(Nearest(2), QStringLiteral("60.0：120 P 120 (57.0-63.0)　目標値に一致"));
     QCOMPARE(Control<StringGrid>("StringGrid4")->Row(), 1);  // 50.0：100 P 100
+  }
+
+  // Where 計算 was refused the four-resistor table, the search still lists its rows.
+  void theSearchWorksWhereTheFourResistorTableWasRefused() {
+    if (kw::test::kSanitized) QSKIP("sanitizers need their own address space");
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    QStringList sixty;
+    for (const std::string& line : SeriesValues("E12", "10", "820k").lines) {
+      sixty << QString::fromStdString(line);
+    }
+    memo->setPlainText(sixty.join(QLatin1Char('\n')));
+    {
+      // The table of 60 values needs some 130 MB.
+      const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+      QVERIFY(kw::test::Calculate(*form_));
+    }
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("3660"));
+
+    SearchFor(memo, QStringLiteral("3.3k"));
+    const QStringList four = Listed(4);
+    QCOMPARE(four.size(), kListedRows);
+    QVERIFY2(four[0].startsWith(QStringLiteral("3300：")), qPrintable(four[0]));
+    QCOMPARE(boxes_.size(), std::size_t{1});
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
