@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combined/combination_search.h"
+#include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
@@ -196,6 +197,19 @@ TEST(NearestCombinations, ValuesThatAreNotPositiveAsTheTable) {
   const std::vector<ResistorEntry> entries = {{"-5", -5}, {"10", 10}, {"22", 22}};
   const ResultTable table = BuildResultTable(entries, 2, 0.05, {});
   ExpectTheTablesRows(entries, table, 2, 0.05, {}, 7, 4);
+}
+
+// A search counts its work up to the total it announced, and a cancelled one stops.
+TEST(NearestCombinations, ProgressAndCancelling) {
+  const std::vector<ResistorEntry> entries =
+      ReadResistorList(SeriesValues("E12", "10", "820k").lines).entries;
+  TableProgress done;
+  EXPECT_EQ(FindNearestCombinations(entries, 4, 0.05, {}, 3300, 5, &done).size(), 5u);
+  EXPECT_GT(done.Total(), 0u);
+  EXPECT_EQ(done.Done(), done.Total());
+  TableProgress cancelled;
+  cancelled.Cancel();
+  EXPECT_THROW(FindNearestCombinations(entries, 4, 0.05, {}, 3300, 5, &cancelled), TableCancelled);
 }
 
 TEST(NearestCombinations, MemoryOfTheSearch) {
