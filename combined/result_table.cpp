@@ -15,8 +15,6 @@
 #include "combined/row_text.h"
 #include "combined/value_buckets.h"
 #include "platform/compare_text.h"
-#include "platform/cp932_text.h"
-#include "platform/float_checks.h"
 #include "platform/machine_memory.h"
 
 namespace kw::combined {

@@ -28,9 +28,8 @@ class RowWriter {
   // right after the mark, for the longest texts).
   void SetRanges(double tolerance, std::size_t rangeColumn);
 
-  // Code page 932 bytes of a resistor's text and of a kind's own characters.
+  // Code page 932 bytes of a resistor's text.
   std::size_t EntryLength(std::size_t entry) const { return entryLengths_[entry]; }
-  std::size_t KindLength(std::size_t kindIndex) const { return kindLengths_[kindIndex]; }
   // The text's length without its range, from the lengths of its resistors' texts.
   std::size_t TextLength(FieldKey key, std::size_t kindIndex, std::size_t entryLength) const {
     // The field, "：" (two bytes), the form's own characters, the texts and the mark.

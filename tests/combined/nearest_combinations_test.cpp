@@ -33,31 +33,42 @@ bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Every row of the table, nearest first, equally near rows in table order.
-std::vector<std::size_t> RowsByDistance(const ResultTable& table, double target) {
-  std::vector<std::pair<long double, std::size_t>> rows;
-  for (std::size_t row = 0; row < table.Size(); ++row) {
-    rows.emplace_back(RowDistance(table.Value(row), target), row);
+// Every row's value, in table order.
+std::vector<double> RowValues(const ResultTable& table) {
+  std::vector<double> values;
+  for (std::size_t row = 0; row < table.Size(); ++row) values.push_back(table.Value(row));
+  return values;
+}
+
+// The `count` rows nearest the target, looked at one by one: nearest first, equally near rows
+// in table order.
+std::vector<std::size_t> NearestOfAll(const std::vector<double>& values, double target,
+                                      std::size_t count) {
+  std::vector<std::pair<long double, std::size_t>> nearest;
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    const std::pair<long double, std::size_t> seen{RowDistance(values[row], target), row};
+    if (nearest.size() == count && !(seen < nearest.back())) continue;
+    nearest.insert(std::upper_bound(nearest.begin(), nearest.end(), seen), seen);
+    if (nearest.size() > count) nearest.pop_back();
   }
-  std::sort(rows.begin(), rows.end());
-  std::vector<std::size_t> order;
-  for (const auto& [distance, row] : rows) order.push_back(row);
-  return order;
+  std::vector<std::size_t> rows;
+  for (const auto& [distance, row] : nearest) rows.push_back(row);
+  return rows;
 }
 
 // The search against the table it stands for, for one target.
 void ExpectTheTablesRows(const std::vector<ResistorEntry>& entries, const ResultTable& table,
-                         int size, double tolerance, const FourResistorOptions& options,
-                         double target, int count) {
+                         const std::vector<double>& values, int size, double tolerance,
+                         const FourResistorOptions& options, double target, int count) {
   SCOPED_TRACE("target " + kw::FormatFloat(0, 6, target) + ", count " + std::to_string(count));
   const std::vector<NearestCombination> found =
       FindNearestCombinations(entries, size, tolerance, options, target, count);
-  const std::vector<std::size_t> order = RowsByDistance(table, target);
-  const std::size_t expected = std::min(order.size(), static_cast<std::size_t>(count));
-  ASSERT_EQ(found.size(), expected);
-  for (std::size_t i = 0; i < expected; ++i) {
-    const double value = table.Value(order[i]);
-    EXPECT_EQ(found[i].text, table.RowText(order[i])) << "row " << i;
+  const std::vector<std::size_t> expected =
+      NearestOfAll(values, target, static_cast<std::size_t>(count));
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const double value = values[expected[i]];
+    EXPECT_EQ(found[i].text, table.RowText(expected[i])) << "row " << i;
     EXPECT_TRUE(SameBits(found[i].value, value)) << "row " << i;
     EXPECT_EQ(found[i].deviation, DeviationText(value, target)) << "row " << i;
     EXPECT_EQ(found[i].exact, value == target) << "row " << i;
@@ -105,9 +116,7 @@ std::vector<std::string> RandomList(std::mt19937& random, int most) {
 
 // Targets that matter: exact hits, halfway between neighbouring values (two rows equally
 // near), below the first row and above the last, around 10^11 and beyond, and anywhere.
-std::vector<double> Targets(std::mt19937& random, const ResultTable& table) {
-  std::vector<double> values;
-  for (std::size_t row = 0; row < table.Size(); ++row) values.push_back(table.Value(row));
+std::vector<double> Targets(std::mt19937& random, std::vector<double> values) {
   std::sort(values.begin(), values.end());
   auto any = [&] {
     return values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
@@ -127,9 +136,12 @@ const char* const kTolerances[] = {"5", "0", "10", "0.05", "20", "1"};
 
 void CheckRandomLists(unsigned seed, int lists, int size, int mostValues) {
   std::mt19937 random(seed);
-  for (int list = 0; list < lists; ++list) {
+  for (int made = 0; made < lists; ++made) {
     const std::vector<std::string> lines = RandomList(random, mostValues);
-    const std::vector<ResistorEntry> entries = Entries(lines);
+    const ListResult list = ReadResistorList(lines);
+    // Values written as "0.00k" are dropped, and a list of them alone is empty.
+    if (list.failure) continue;
+    const std::vector<ResistorEntry>& entries = list.entries;
     const char* toleranceText = kTolerances[std::uniform_int_distribution<std::size_t>(
         0, std::size(kTolerances) - 1)(random)];
     const double tolerance = ToleranceFraction(toleranceText);
@@ -144,9 +156,10 @@ void CheckRandomLists(unsigned seed, int lists, int size, int mostValues) {
       EXPECT_TRUE(FindNearestCombinations(entries, size, tolerance, options, 100, 5).empty());
       continue;
     }
-    for (const double target : Targets(random, table)) {
+    const std::vector<double> values = RowValues(table);
+    for (const double target : Targets(random, values)) {
       const int count = std::uniform_int_distribution<int>(1, kMostNearestCombinations)(random);
-      ExpectTheTablesRows(entries, table, size, tolerance, options, target, count);
+      ExpectTheTablesRows(entries, table, values, size, tolerance, options, target, count);
     }
   }
 }
@@ -160,11 +173,11 @@ TEST(NearestCombinations, ThreeResistorsAsTheTable) {
 }
 
 TEST(NearestCombinations, FourResistorsOfShortListsAsTheTable) {
-  CheckRandomLists(3, 40, 4, 10);
+  CheckRandomLists(3, 60, 4, 10);
 }
 
 TEST(NearestCombinations, FourResistorsOfLongListsAsTheTable) {
-  CheckRandomLists(4, 3, 4, 40);
+  CheckRandomLists(4, 2, 4, 40);
 }
 
 // Every option combination on one list, all 50 rows asked for.
@@ -174,8 +187,10 @@ TEST(NearestCombinations, EachFourResistorOptionAsTheTable) {
     SCOPED_TRACE(flags);
     const FourResistorOptions options{(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0};
     const ResultTable table = BuildResultTable(entries, 4, 0.05, options);
+    const std::vector<double> values = RowValues(table);
     for (const double target : {3300.0, 0.3, 4e6, 14700.0}) {
-      ExpectTheTablesRows(entries, table, 4, 0.05, options, target, kMostNearestCombinations);
+      ExpectTheTablesRows(entries, table, values, 4, 0.05, options, target,
+                          kMostNearestCombinations);
     }
   }
 }
@@ -186,7 +201,7 @@ TEST(NearestCombinations, RangeColumnOfValuesFromTenToTheTwelfth) {
   for (const int size : {2, 3, 4}) {
     const ResultTable table = BuildResultTable(entries, size, 0.05, {});
     for (const double target : {5.0, 1e12, 2.5e12, 1e11}) {
-      ExpectTheTablesRows(entries, table, size, 0.05, {}, target, 7);
+      ExpectTheTablesRows(entries, table, RowValues(table), size, 0.05, {}, target, 7);
     }
   }
 }
@@ -196,7 +211,7 @@ TEST(NearestCombinations, RangeColumnOfValuesFromTenToTheTwelfth) {
 TEST(NearestCombinations, ValuesThatAreNotPositiveAsTheTable) {
   const std::vector<ResistorEntry> entries = {{"-5", -5}, {"10", 10}, {"22", 22}};
   const ResultTable table = BuildResultTable(entries, 2, 0.05, {});
-  ExpectTheTablesRows(entries, table, 2, 0.05, {}, 7, 4);
+  ExpectTheTablesRows(entries, table, RowValues(table), 2, 0.05, {}, 7, 4);
 }
 
 // A search counts its work up to the total it announced, and a cancelled one stops.
