@@ -31,6 +31,15 @@ struct Pair {
   uint16_t high;
 };
 
+// Every pair i <= j of the values, in ascending order of the join's value; the values apart
+// from the resistors, so that the searches halving them read as little memory as they can.
+struct PairList {
+  std::vector<double> values;
+  std::vector<std::array<uint16_t, 2>> leaves;
+
+  std::size_t size() const { return values.size(); }
+};
+
 // What fixes the leaves outside the pair: nothing, one resistor, any two resistors in order,
 // or a second pair from a sorted list.
 enum class Others : uint8_t { None, One, Two, SeriesPair, ParallelPair };
@@ -98,8 +107,7 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
-// Every pair i <= j of the values, in ascending order of the join's value.
-std::vector<Pair> PairList(const std::vector<double>& values, bool parallel) {
+PairList SortedPairs(const std::vector<double>& values, bool parallel) {
   std::vector<Pair> pairs;
   pairs.reserve(values.size() * (values.size() + 1) / 2);
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -111,7 +119,14 @@ std::vector<Pair> PairList(const std::vector<double>& values, bool parallel) {
   }
   std::sort(pairs.begin(), pairs.end(),
             [](const Pair& x, const Pair& y) { return x.value < y.value; });
-  return pairs;
+  PairList list;
+  list.values.reserve(pairs.size());
+  list.leaves.reserve(pairs.size());
+  for (const Pair& pair : pairs) {
+    list.values.push_back(pair.value);
+    list.leaves.push_back({pair.low, pair.high});
+  }
+  return list;
 }
 
 // A row the search has reached: what orders it and what writes it.
@@ -190,8 +205,8 @@ class Search {
       if (enabled) splits_.push_back(&split);
     }
     if (splits_.empty()) return;
-    pairs_[0] = PairList(values_, false);
-    pairs_[1] = PairList(values_, true);
+    pairs_[0] = SortedPairs(values_, false);
+    pairs_[1] = SortedPairs(values_, true);
     if (tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -268,26 +283,28 @@ class Search {
       }
       case Others::SeriesPair:
       case Others::ParallelPair: {
-        const Pair& pair = pairs_[split.others == Others::ParallelPair ? 1 : 0][other];
-        choice.leaves = {pair.low, pair.high};
-        choice.a = pair.value;
+        const PairList& pairs = pairs_[split.others == Others::ParallelPair ? 1 : 0];
+        choice.leaves = pairs.leaves[other];
+        choice.a = pairs.values[other];
         break;
       }
     }
     return choice;
   }
 
-  const std::vector<Pair>& PairsOf(const Split& split) const {
-    return pairs_[split.parallelPair ? 1 : 0];
-  }
+  const PairList& PairsOf(const Split& split) const { return pairs_[split.parallelPair ? 1 : 0]; }
 
   // The first pair at or above which the rows meet the target, at or below `hint` (where the
   // choice before met it): galloping down from there, then halving.
   std::size_t Crossing(const Split& split, const Choice& choice, std::size_t hint) const {
-    const std::vector<Pair>& pairs = PairsOf(split);
+    const PairList& pairs = PairsOf(split);
     auto below = [&](std::size_t at) {
-      return Joined(split.join, pairs[at].value, choice.a, choice.b) < target_;
+      return Joined(split.join, pairs.values[at], choice.a, choice.b) < target_;
     };
+    // Choices whose rows all lie on one side of the target (most, for most targets) need no
+    // search.
+    if (pairs.size() == 0 || !below(0)) return 0;
+    if (below(pairs.size() - 1)) return pairs.size();
     std::size_t high = hint, low = 0;
     for (std::size_t step = 1; high >= step; step *= 2) {
       if (below(high - step)) {
@@ -312,17 +329,17 @@ class Search {
   // `most`.
   bool Continue(Walk& walk, Nearest& nearest, std::size_t most) const {
     const Split& split = *splits_[walk.split];
-    const std::vector<Pair>& pairs = PairsOf(split);
+    const PairList& pairs = PairsOf(split);
     const Choice choice = ChoiceOf(split, walk.other);
     constexpr double kNone = std::numeric_limits<double>::infinity();
     for (std::size_t steps = 0;; ++steps) {
       const double toBelow =
           walk.down > 0
-              ? target_ - Joined(split.join, pairs[walk.down - 1].value, choice.a, choice.b)
+              ? target_ - Joined(split.join, pairs.values[walk.down - 1], choice.a, choice.b)
               : kNone;
       const double toAbove =
           walk.up < pairs.size()
-              ? Joined(split.join, pairs[walk.up].value, choice.a, choice.b) - target_
+              ? Joined(split.join, pairs.values[walk.up], choice.a, choice.b) - target_
               : kNone;
       const double distance = std::min(toBelow, toAbove);
       if (distance == kNone) return false;
@@ -330,8 +347,9 @@ class Search {
           distance - kPlacingSlack * (static_cast<long double>(target_) + std::fabs(distance));
       if (least > nearest.Bound()) return false;
       if (steps == most) return true;
-      const Pair& pair = toBelow <= toAbove ? pairs[--walk.down] : pairs[walk.up++];
-      Offer(split, {pair.low, pair.high, choice.leaves[0], choice.leaves[1]}, nearest);
+      const std::array<uint16_t, 2>& pair =
+          toBelow <= toAbove ? pairs.leaves[--walk.down] : pairs.leaves[walk.up++];
+      Offer(split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
     }
   }
 
@@ -431,7 +449,7 @@ class Search {
   std::vector<double> values_;
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
-  std::array<std::vector<Pair>, 2> pairs_;  // series, parallel
+  std::array<PairList, 2> pairs_;  // series, parallel
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and
@@ -462,9 +480,10 @@ long double NearestCombinationsMemory(std::size_t entryCount) {
   // Pairs number their resistors in 16 bits.
   if (entryCount > std::numeric_limits<uint16_t>::max() + std::size_t{1}) return HUGE_VALL;
   const auto n = static_cast<long double>(entryCount);
-  // The two pair lists, and per resistor its value and texts.
+  // The two pair lists (each sorted as whole pairs first), and per resistor its value and texts.
+  constexpr long double kBytesPerPair = 2 * (sizeof(double) + 2 * sizeof(uint16_t)) + sizeof(Pair);
   constexpr long double kBytesPerEntry = 128;
-  return n * (n + 1) * sizeof(Pair) + n * kBytesPerEntry;
+  return n * (n + 1) / 2 * kBytesPerPair + n * kBytesPerEntry;
 }
 
 std::vector<NearestCombination> FindNearestCombinations(const std::vector<ResistorEntry>& entries,
