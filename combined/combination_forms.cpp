@@ -9,23 +9,6 @@ namespace kw::combined {
 
 namespace {
 
-enum FormId : uint8_t {
-  kTwoSeries,
-  kTwoParallel,
-  kThreeSeries,
-  kSeriesOfParallel3,
-  kParallelOfSeries3,
-  kThreeParallel,
-  kFourSeries,
-  kFourParallel,
-  kTwoSeriesThenParallel,
-  kSeriesThenThreeParallel,
-  kParallelPairsInSeries,
-  kSeriesThenPairParallelToOne,
-  kSeriesPairsInParallel,
-  kThreeSeriesInParallel,
-};
-
 constexpr Form kForms[] = {
     {"%s S %s", FormGroup::Series},
     {"%s P %s", FormGroup::Parallel},

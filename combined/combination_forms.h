@@ -19,6 +19,24 @@ struct FourResistorOptions {
 // one "%s" for each resistor's text.
 enum class FormGroup : uint8_t { Series, Parallel, Mixed };
 
+// The forms, in the order of the table of forms; a Kind's `form` is one of them.
+enum FormId : uint8_t {
+  kTwoSeries,
+  kTwoParallel,
+  kThreeSeries,
+  kSeriesOfParallel3,
+  kParallelOfSeries3,
+  kThreeParallel,
+  kFourSeries,
+  kFourParallel,
+  kTwoSeriesThenParallel,
+  kSeriesThenThreeParallel,
+  kParallelPairsInSeries,
+  kSeriesThenPairParallelToOne,
+  kSeriesPairsInParallel,
+  kThreeSeriesInParallel,
+};
+
 struct Form {
   std::string_view connection;
   FormGroup group;

@@ -1,7 +1,9 @@
 #include "combined/nearest_rows.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "combined/row_text.h"
 #include "combined/value_field.h"
 #include "platform/float_text.h"
 
@@ -74,8 +76,7 @@ class Search {
 
   void ConsiderRows(std::size_t first, std::size_t last) {
     for (std::size_t row = first; row < last; ++row) {
-      const long double distance = std::fabs(static_cast<long double>(table_.Value(row)) -
-                                             static_cast<long double>(target_));
+      const long double distance = RowDistance(table_.Value(row), target_);
       if (!best_ || distance < distance_) {
         best_ = row;
         distance_ = distance;
@@ -95,19 +96,26 @@ std::optional<NearestRow> FindNearestRow(const ResultTable& table, double target
   return Search(table, target).Run();
 }
 
+long double RowDistance(double value, double target) {
+  return std::fabs(static_cast<long double>(value) - static_cast<long double>(target));
+}
+
 std::string DeviationText(double value, double target) {
   const double deviation = (value - target) / target * 100;
   return (value >= target ? "+" : "-") + FormatFloat(0, 2, std::fabs(deviation));
 }
 
-std::string NearestRowSummary(const ResultTable& table, const NearestRow& row) {
-  const ResultCells cells = table.Cells(row.index);
-  auto trimmed = [](std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  };
-  return trimmed(cells.value) + "：" + trimmed(cells.connection) +
-         (row.exact ? "　目標値に一致" : "　誤差 " + row.deviation + "%");
+std::string NearestSummary(std::string_view rowText, bool exact, std::string_view deviation) {
+  const std::size_t separator = rowText.find(kFieldSeparator);
+  std::string value(rowText.substr(0, separator));
+  std::string connection(rowText.substr(separator + kFieldSeparator.size()));
+  value.erase(0, value.find_first_not_of(' '));
+  value.erase(value.find_last_not_of(' ') + 1);
+  // The mark moves to the grid's hidden column, leaving a space.
+  std::replace(connection.begin(), connection.end(), '*', ' ');
+  connection.erase(connection.find_last_not_of(' ') + 1);
+  return value + std::string(kFieldSeparator) + connection +
+         (exact ? "　目標値に一致" : "　誤差 " + std::string(deviation) + "%");
 }
 
 }  // namespace kw::combined

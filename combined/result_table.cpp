@@ -15,18 +15,11 @@
 #include "combined/row_text.h"
 #include "combined/value_buckets.h"
 #include "platform/compare_text.h"
-#include "platform/cp932_text.h"
-#include "platform/float_checks.h"
 #include "platform/machine_memory.h"
 
 namespace kw::combined {
 
 namespace {
-
-// Two decimals below 10, one below 100, none from there on.
-int RangeDecimals(double value) {
-  return value < 10 ? 2 : value < 100 ? 1 : 0;
-}
 
 // Bytes a table takes while it is built, per combination and per row: the combination's
 // indices; the row's id and its bucket until the rows are placed.
@@ -42,32 +35,18 @@ constexpr std::size_t kCombinationsPerCheckpoint = 4096;
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options, TableProgress* progress)
     : entries_(std::move(entries)),
+      writer_(entries_, size),
       ranks_(entries_),
       size_(size),
       kindBits_(std::bit_width(KindsOf(size).size() - 1)) {
-  std::size_t longestEntry = 0;
-  for (const ResistorEntry& entry : entries_) {
-    entryLengths_.push_back(Cp932Length(entry.text));
-    packedEntries_.push_back(ranks_.Pack(entry.text));
-    entryTexts_.emplace_back(entry.text);
-    longestEntry = std::max(longestEntry, entry.text.size());
-  }
-  std::size_t longestKind = 0;
+  for (const ResistorEntry& entry : entries_) packedEntries_.push_back(ranks_.Pack(entry.text));
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
-    std::array<PaddedText, 5> texts;
-    std::size_t length = 0;
     for (std::size_t p = 0; p < literals.size(); ++p) {
       literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
-      texts[p].Assign(PiecesOf(kind).literal[p]);
-      length += PiecesOf(kind).literal[p].size();
     }
     packedLiterals_.push_back(literals);
-    literalTexts_.push_back(texts);
-    kindLengths_.push_back(length);
-    longestKind = std::max(longestKind, length);
   }
-  connectionMost_ = longestKind + static_cast<std::size_t>(size_) * longestEntry + 1;
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
   Generate(tolerance, options, progress);
 }
@@ -148,7 +127,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
       std::size_t entryLength = 0;
       for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
         values[p] = entries_[at[p]].value;
-        entryLength += entryLengths_[at[p]];
+        entryLength += writer_.EntryLength(at[p]);
       }
       marks_[c] = IsMarked(std::span(values.data(), static_cast<std::size_t>(size_)), tolerance);
       for (const uint8_t kind : distinct[patternOf(c)]) {
@@ -156,9 +135,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
         const uint32_t b = BucketOf(key);
         *bucket++ = static_cast<uint16_t>(b);
         ++count[b];
-        // The field, "：" (two bytes), the form's own characters, the texts and the mark.
-        partLongest =
-            std::max(partLongest, FieldLength(key) + 3 + kindLengths_[kind] + entryLength);
+        partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
       }
     }
     longest[part] = partLongest;
@@ -275,7 +252,8 @@ void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
   std::vector<std::pair<std::string, RowId>> texts;
   for (const RowId* id = begin; id != end; ++id) {
     std::string text;
-    AppendConnectionAndMark(text, Decode(*id));
+    const Row row = Decode(*id);
+    writer_.AppendConnectionAndMark(text, row.kindIndex, *row.indices, Marked(row));
     if (ranks_.Usable()) ranks_.ToRanks(text);
     texts.emplace_back(std::move(text), *id);
   }
@@ -284,13 +262,6 @@ void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
     return byRanks ? a.first < b.first : CompareText(a.first, b.first) < 0;
   });
   for (std::size_t i = 0; i < texts.size(); ++i) begin[i] = texts[i].second;
-}
-
-void ResultTable::AppendConnectionAndMark(std::string& out, const Row& row) const {
-  const std::size_t start = out.size();
-  out.resize(start + connectionMost_ + PaddedText::kSlack);
-  const char* end = WriteConnectionAndMark(out.data() + start, row);
-  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
@@ -306,71 +277,8 @@ ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
   return ranks_.Prefix(std::span(pieces.data(), count));
 }
 
-std::size_t ResultTable::TextLength(const Row& row, FieldKey key) const {
-  // The field, "：" (two bytes), the form's own characters (ASCII), the texts and the mark.
-  std::size_t length = FieldLength(key) + 3 + kindLengths_[row.kindIndex];
-  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    length += entryLengths_[(*row.indices)[p]];
-  }
-  return length;
-}
-
-// The value field and the range depend only on the printed value, which a run of rows
-// shares: they are written once for the run being read.
-const ResultTable::ValueTexts& ResultTable::TextsOfValue(FieldKey key, ValueTexts& texts) const {
-  if (texts.key == key) return texts;
-  texts.key = key;
-  texts.scratch.clear();
-  AppendValueField(texts.scratch, key);
-  texts.scratch += kFieldSeparator;
-  texts.field.Assign(texts.scratch);
-  texts.scratch.clear();
-  if (ranges_) {
-    const long double printed = PrintedValue(key);
-    const double low = StoreDouble(printed * oneMinus_);
-    const double high = StoreDouble(printed * onePlus_);
-    texts.scratch += '(';
-    AppendFixed(texts.scratch, low, RangeDecimals(low));
-    texts.scratch += '-';
-    AppendFixed(texts.scratch, high, RangeDecimals(high));
-    texts.scratch += ')';
-  }
-  texts.range.Assign(texts.scratch);
-  return texts;
-}
-
-std::size_t ResultTable::MostBytes(const ValueTexts& texts) const {
-  const std::size_t range = ranges_ ? rangeColumn_ + texts.range.size() : 0;
-  return texts.field.size() + connectionMost_ + range + PaddedText::kSlack;
-}
-
-// The field, the connection and its mark, and where there are ranges, spaces up to the range
-// column and the range.
-char* ResultTable::WriteText(char* at, const Row& row, FieldKey key,
-                             const ValueTexts& texts) const {
-  at = texts.field.CopyTo(at);
-  at = WriteConnectionAndMark(at, row);
-  if (!ranges_) return at;
-  const std::size_t length = TextLength(row, key);
-  at = CopySpaces(at, rangeColumn_ > length ? rangeColumn_ - length : 0);
-  return texts.range.CopyTo(at);
-}
-
-char* ResultTable::WriteConnectionAndMark(char* at, const Row& row) const {
-  const std::array<PaddedText, 5>& literals = literalTexts_[row.kindIndex];
-  at = literals[0].CopyTo(at);
-  for (std::size_t p = 0; p < static_cast<std::size_t>(PiecesOf(*row.kind).places); ++p) {
-    at = entryTexts_[(*row.indices)[row.kind->places[p]]].CopyTo(at);
-    at = literals[p + 1].CopyTo(at);
-  }
-  *at++ = Marked(row) ? '*' : ' ';
-  return at;
-}
-
 std::string ResultTable::TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const {
-  std::string text(MostBytes(texts), ' ');
-  text.resize(static_cast<std::size_t>(WriteText(text.data(), row, key, texts) - text.data()));
-  return text;
+  return writer_.Text(row.kindIndex, *row.indices, Marked(row), key, texts);
 }
 
 // Chunks are made of whole buckets, so that no bucket is put in order by two threads.
@@ -392,11 +300,12 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
       if (bucketStarts_[b] == bucketStarts_[b + 1]) continue;
       KeyedBucket(b, keyed);
       for (const auto& [key, id] : keyed) {
-        const ValueTexts& texts = TextsOfValue(key, cache);
-        const std::size_t most = MostBytes(texts);
+        const ValueTexts& texts = writer_.TextsOfValue(key, cache);
+        const std::size_t most = writer_.MostBytes(texts);
         if (text.size() - used < most) text.resize(std::max(2 * text.size(), used + most));
         char* const at = text.data() + used;
-        char* end = WriteText(at, Decode(id), key, texts);
+        const Row row = Decode(id);
+        char* end = writer_.WriteText(at, row.kindIndex, *row.indices, Marked(row), key, texts);
         *end++ = '\n';
         used += static_cast<std::size_t>(end - at);
       }
@@ -410,7 +319,7 @@ std::string ResultTable::RowText(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   const FieldKey key = KeyOf(row);
-  return TextOf(row, key, TextsOfValue(key, valueTexts_));
+  return TextOf(row, key, writer_.TextsOfValue(key, valueTexts_));
 }
 
 // The grid's cells straight from the row: the field without its leading spaces, and what
@@ -419,7 +328,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
   const Row row = Decode(rows_[index]);
   const FieldKey key = KeyOf(row);
-  const ValueTexts& texts = TextsOfValue(key, valueTexts_);
+  const ValueTexts& texts = writer_.TextsOfValue(key, valueTexts_);
   ResultCells cells;
   const std::string_view field =
       texts.field.View().substr(0, texts.field.size() - kFieldSeparator.size());
@@ -439,10 +348,7 @@ double ResultTable::Value(std::size_t index) const {
 }
 
 void AppendToleranceRanges(ResultTable& table, double tolerance) {
-  table.rangeColumn_ = table.longestText_;
-  table.onePlus_ = StoreDouble(1.0L + tolerance);
-  table.oneMinus_ = StoreDouble(1.0L - tolerance);
-  table.ranges_ = true;
+  table.writer_.SetRanges(tolerance, table.longestText_);
   table.valueTexts_ = {};
 }
 

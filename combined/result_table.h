@@ -9,8 +9,8 @@
 
 #include "combined/combination_forms.h"
 #include "combined/connection_ranks.h"
-#include "combined/padded_text.h"
 #include "combined/resistor_list.h"
+#include "combined/row_writer.h"
 #include "combined/table_progress.h"
 #include "combined/value_field.h"
 
@@ -82,36 +82,18 @@ class ResultTable {
   using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
   void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
   void PutBucketInOrder(std::size_t bucket) const;
-  struct ValueTexts {
-    FieldKey key = ~FieldKey{0};  // no printed value has this key
-    PaddedText field;             // with the separator
-    PaddedText range;
-    std::string scratch;
-  };
-  // The bytes a row's text of this value takes at most, with the room its pieces are copied
-  // with.
-  std::size_t MostBytes(const ValueTexts& texts) const;
-  char* WriteText(char* at, const Row& row, FieldKey key, const ValueTexts& texts) const;
-  char* WriteConnectionAndMark(char* at, const Row& row) const;
+  using ValueTexts = RowWriter::ValueTexts;
   std::string TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const;
   void SortEqualFields(RowId* begin, RowId* end) const;
   void SortByWholeConnection(RowId* begin, RowId* end) const;
-  void AppendConnectionAndMark(std::string& out, const Row& row) const;
   ConnectionRanks::Key ConnectionPrefix(const Row& row) const;
-  std::size_t TextLength(const Row& row, FieldKey key) const;
-  // The texts of the printed value, kept in `texts` for the rows after that share it.
-  const ValueTexts& TextsOfValue(FieldKey key, ValueTexts& texts) const;
 
   std::vector<ResistorEntry> entries_;
-  std::vector<std::size_t> entryLengths_;  // code page 932 bytes
+  RowWriter writer_;
   ConnectionRanks ranks_;
   std::vector<ConnectionRanks::Packed> packedEntries_;
   std::vector<std::array<ConnectionRanks::Packed, 5>> packedLiterals_;  // by kind
   std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
-  std::vector<std::size_t> kindLengths_;  // the form's own characters, by kind
-  std::vector<PaddedText> entryTexts_;
-  std::vector<std::array<PaddedText, 5>> literalTexts_;  // by kind
-  std::size_t connectionMost_ = 0;                       // bytes of a connection and its mark
   int size_;
   int kindBits_;
   std::vector<std::array<uint16_t, 4>> combinations_;
@@ -120,11 +102,6 @@ class ResultTable {
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;
-
-  bool ranges_ = false;
-  double onePlus_ = 1;
-  double oneMinus_ = 1;
-  std::size_t rangeColumn_ = 0;
   mutable ValueTexts valueTexts_;  // for single rows read one after another
 };
 

@@ -6,6 +6,7 @@
 
 #include "combined/combination_search.h"
 #include "combined/e_series.h"
+#include "combined/nearest_combinations.h"
 #include "combined/nearest_rows.h"
 #include "combined/one_value.h"
 #include "combined/resistor_list.h"
@@ -196,26 +197,74 @@ Answer CombinedTables(const Json& request) {
   return StreamedTables(list, toleranceText, options, cells);
 }
 
+// The list and the target of a nearest-row request, or the answer that refuses either.
+struct NearestRequest {
+  combined::ListResult list;
+  combined::OneValue target;
+  std::optional<Json> refusal;
+};
+
+NearestRequest ReadNearestRequest(const Json& request) {
+  NearestRequest read{combined::ReadResistorList(LinesField(request)), {}, std::nullopt};
+  if (read.list.failure) {
+    read.refusal = ListAnswer(read.list);
+    return read;
+  }
+  read.target = combined::ReadOneValue(TextField(request, "target"));
+  if (read.target.problem != combined::ValueProblem::None) {
+    read.refusal =
+        Json{{"error", "target"}, {"message", combined::OneValueMessage("目標値", read.target)}};
+  }
+  return read;
+}
+
 // The rows nearest the target, one for each size that has rows.
 Json NearestRows(const Json& request) {
-  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
-  if (list.failure) return ListAnswer(list);
-  const combined::OneValue target = combined::ReadOneValue(TextField(request, "target"));
-  if (target.problem != combined::ValueProblem::None) {
-    return Json{{"error", "target"}, {"message", combined::OneValueMessage("目標値", target)}};
-  }
+  const NearestRequest read = ReadNearestRequest(request);
+  if (read.refusal) return *read.refusal;
   const std::string toleranceText = TextField(request, "tolerance");
   const FourResistorOptions options = OptionsField(request);
   Json answer, rows = Json::object();
   const auto fault = FaultOf([&] {
     const double tolerance = combined::ToleranceFraction(toleranceText);
     for (const int size : kSizes) {
-      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
-      const auto nearest = combined::FindNearestRow(table, target.value);
+      const ResultTable table =
+          combined::BuildResultTable(read.list.entries, size, tolerance, options);
+      const auto nearest = combined::FindNearestRow(table, read.target.value);
       if (!nearest) continue;
       rows[std::to_string(size)] = {{"index", nearest->index},
                                     {"text", table.RowText(nearest->index)},
                                     {"deviation", nearest->deviation}};
+    }
+  });
+  if (fault) answer["fault"] = *fault;
+  answer["rows"] = rows;
+  return answer;
+}
+
+// The `count` rows nearest the target of each size that has rows, found without the tables.
+Json NearestCombinations(const Json& request) {
+  const NearestRequest read = ReadNearestRequest(request);
+  if (read.refusal) return *read.refusal;
+  const std::string toleranceText = TextField(request, "tolerance");
+  const FourResistorOptions options = OptionsField(request);
+  const int64_t count = request.contains("count") ? IntField(request, "count") : 1;
+  if (count < 1 || count > combined::kMostNearestCombinations) {
+    throw BadRequest("field 'count' must be 1 to " +
+                     std::to_string(combined::kMostNearestCombinations));
+  }
+  Json answer, rows = Json::object();
+  const auto fault = FaultOf([&] {
+    const double tolerance = combined::ToleranceFraction(toleranceText);
+    for (const int size : kSizes) {
+      const auto nearest = combined::FindNearestCombinations(
+          read.list.entries, size, tolerance, options, read.target.value, static_cast<int>(count));
+      if (nearest.empty()) continue;
+      Json sized = Json::array();
+      for (const combined::NearestCombination& row : nearest) {
+        sized.push_back({{"text", row.text}, {"deviation", row.deviation}});
+      }
+      rows[std::to_string(size)] = sized;
     }
   });
   if (fault) answer["fault"] = *fault;
@@ -256,6 +305,7 @@ void RegisterCombinedOps(OpTable& table) {
   };
   table["CombinedTables"] = CombinedTables;
   table["NearestRows"] = NearestRows;
+  table["NearestCombinations"] = NearestCombinations;
   table["SeriesValues"] = SeriesValues;
 }
 

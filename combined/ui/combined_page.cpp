@@ -69,7 +69,9 @@ CombinedPage::CombinedPage(QWidget* parent)
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
       Panel1(new BusyPanel(this)),
-      search_(new TargetSearch(this)) {
+      search_(new TargetSearch(this, [this] {
+        return SearchInputs{MemoLines(Memo1), ComboBox1->currentText().toStdString(), Options()};
+      })) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");

@@ -82,6 +82,8 @@ void SeriesDialog::UpdateInfo() {
       result.failure ? std::string()
                      : SeriesFillNote(result.lines.size(), replace_->isChecked() ? 0 : listCount_,
                                       AvailableMemoryBytes())));
+  // A longer note takes more lines: the dialog grows to show it whole.
+  adjustSize();
 }
 
 void SeriesDialog::accept() {

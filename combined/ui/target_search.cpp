@@ -2,28 +2,36 @@
 
 #include <QEvent>
 
+#include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
+#include "combined/resistor_list.h"
 #include "combined/ui/target_dialog.h"
+#include "platform/qt/guard.h"
+#include "platform/qt/message_box.h"
 
 namespace kw::combined {
 
-TargetSearch::TargetSearch(QWidget* page) : QObject(page), page_(page) {}
+TargetSearch::TargetSearch(QWidget* page, std::function<SearchInputs()> inputs)
+    : QObject(page), page_(page), inputs_(std::move(inputs)) {}
 
 void TargetSearch::SetTable(int size, std::shared_ptr<const ResultTable> table) {
   tables_[static_cast<std::size_t>(size - 2)] = std::move(table);
 }
 
 void TargetSearch::TablesRecalculated() {
-  if (window_ && target_) ShowResult();
+  if (window_ && target_) RunHandler([this] { SearchList(); });
 }
 
 void TargetSearch::Ask() {
   const QString last = target_ ? QString::fromStdString(target_->text) : QString();
   auto* dialog = new TargetDialog(page_, last);
-  connect(dialog, &TargetDialog::chosen, this, &TargetSearch::Search);
+  connect(dialog, &TargetDialog::chosen, this,
+          [this](const OneValue& target) { RunHandler([&] { Search(target); }); });
   dialog->open();
 }
 
+// The grids show the nearest rows of the tables they hold, as they are; the window lists those
+// of the list as it stands.
 void TargetSearch::Search(const OneValue& target) {
   target_ = target;
   for (std::size_t i = 0; i < tables_.size(); ++i) {
@@ -32,15 +40,52 @@ void TargetSearch::Search(const OneValue& target) {
       emit nearestRow(static_cast<int>(i + 2), nearest->index);
     }
   }
-  if (!window_) window_ = new TargetResultWindow(page_->window());
-  ShowResult();
+  SearchList();
 }
 
-void TargetSearch::ShowResult() {
+// The list is read as 計算 reads it, without being rewritten; a list it refuses shows its box.
+void TargetSearch::SearchList() {
+  const SearchInputs inputs = inputs_();
+  const ListResult list = ReadResistorList(inputs.lines);
+  if (list.failure) {
+    job_.Cancel();
+    if (window_) window_->close();
+    ShowErrorBoxAt(page_, list.failure->box);
+    return;
+  }
+  const double tolerance = ToleranceFraction(inputs.tolerance);
+  if (!window_) {
+    window_ = new TargetResultWindow(page_->window());
+    connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
+  }
+  job_.Start(
+      [entries = list.entries, tolerance, options = inputs.options,
+       target = target_->value](TableProgress& progress) {
+        NearestBySize found;
+        for (int size = 2; size <= 4; ++size) {
+          found[static_cast<std::size_t>(size - 2)] = FindNearestCombinations(
+              entries, size, tolerance, size == 4 ? options : FourResistorOptions{}, target,
+              kListedRows, &progress);
+        }
+        return found;
+      },
+      [this](std::shared_ptr<const NearestBySize> found) { ShowResult(*found); },
+      [this](std::exception_ptr error) {
+        if (window_) window_->close();
+        RunHandler([&] { std::rethrow_exception(error); });
+      });
+  window_->ShowSearching(target_->text, job_.Progress());
+}
+
+void TargetSearch::ShowResult(const NearestBySize& found) {
+  if (!window_) return;
   std::array<std::string, 3> bySize;
-  for (std::size_t i = 0; i < tables_.size(); ++i) {
-    const auto nearest = tables_[i] ? FindNearestRow(*tables_[i], target_->value) : std::nullopt;
-    bySize[i] = nearest ? NearestRowSummary(*tables_[i], *nearest) : "組み合わせなし";
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    for (const NearestCombination& row : found[i]) {
+      if (!bySize[i].empty()) bySize[i] += '\n';
+      bySize[i] += NearestSummary(row.text, row.exact, row.deviation);
+    }
+    if (found[i].empty()) bySize[i] = "組み合わせなし";
   }
   window_->Show(target_->text, bySize);
 }

@@ -4,28 +4,50 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "combined/combination_forms.h"
+#include "combined/nearest_combinations.h"
 #include "combined/one_value.h"
 #include "combined/result_table.h"
+#include "combined/ui/table_job.h"
 #include "combined/ui/target_result_window.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
 
-// The search for the rows nearest a target over the three tables of the last calculation:
-// asks for the target, tells each grid's page the row to show (nearestRow) and keeps the
-// result window up to date, also when the tables are calculated again.
+// What a search reads from the page when it starts: the list as it stands, the tolerance's
+// text and the four-resistor options.
+struct SearchInputs {
+  std::vector<std::string> lines;
+  std::string tolerance;
+  FourResistorOptions options;
+};
+
+// The rows nearest a target, for two, three and four resistors.
+using NearestBySize = std::array<std::vector<NearestCombination>, 3>;
+
+// How many rows of each size the result window lists.
+inline constexpr int kListedRows = 5;
+
+// The search for the rows nearest a target: asks for the target, tells each grid's page the
+// row of its table to show (nearestRow), and lists in the result window the rows nearest the
+// target that the list as it stands gives, found without the tables, away from the event
+// thread. The window is kept up to date after each calculation while it is open; closing it
+// ends a search under way.
 class TargetSearch : public QObject {
   Q_OBJECT
 
  public:
-  explicit TargetSearch(QWidget* page);
+  TargetSearch(QWidget* page, std::function<SearchInputs()> inputs);
 
   // The table of `size` resistors (2, 3 or 4) that the grids now show.
   void SetTable(int size, std::shared_ptr<const ResultTable> table);
-  // After a calculation: the result window, while open, shows the new tables' nearest rows.
+  // After a calculation: the result window, while open, lists the rows of the list again.
   void TablesRecalculated();
   // Opens the dialog that asks for the target.
   void Ask();
@@ -35,12 +57,15 @@ class TargetSearch : public QObject {
 
  private:
   void Search(const OneValue& target);
-  void ShowResult();
+  void SearchList();
+  void ShowResult(const NearestBySize& found);
 
   QWidget* page_;
+  std::function<SearchInputs()> inputs_;
   std::array<std::shared_ptr<const ResultTable>, 3> tables_;
   std::optional<OneValue> target_;
   QPointer<TargetResultWindow> window_;
+  BackgroundJob<NearestBySize> job_;
 };
 
 // Scrolls the grid to the table row with its neighbours in view, makes it the current row and

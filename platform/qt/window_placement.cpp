@@ -13,9 +13,14 @@ namespace {
 
 constexpr int kGap = 8;
 
-// Places the window as it is shown, when its size is final. The window manager frames it only
-// afterwards and places it by its client area until then: its frame is taken to be as wide as
-// the main window's, and its client goes where it would stand inside that frame.
+int KeepInside(int start, int length, int areaStart, int areaLength) {
+  return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+// Places the window as it is shown. The window manager frames it only afterwards and places it
+// by its client area until then: its frame is taken to be as wide as the main window's, and its
+// client goes where it would stand inside that frame. A window that grows while shown (results
+// arriving) is moved back wholly onto the screen where it stands.
 class PlaceOnShow : public QObject {
  public:
   PlaceOnShow(QWidget* window, const QWidget* mainWindow)
@@ -24,7 +29,9 @@ class PlaceOnShow : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show && main_) Place();
+    if (watched != window_ || !main_) return false;
+    if (event->type() == QEvent::Show) Place();
+    if (event->type() == QEvent::Resize && window_->isVisible()) KeepOnScreen();
     return false;
   }
 
@@ -37,13 +44,18 @@ class PlaceOnShow : public QObject {
     window_->move(corner + QPoint(margins.left(), margins.top()));
   }
 
+  // Once shown, the window is framed, and its position is its frame's.
+  void KeepOnScreen() {
+    const QRect frame = window_->frameGeometry();
+    const QRect screen = main_->screen()->availableGeometry();
+    const QPoint corner(KeepInside(frame.left(), frame.width(), screen.left(), screen.width()),
+                        KeepInside(frame.top(), frame.height(), screen.top(), screen.height()));
+    if (corner != frame.topLeft()) window_->move(corner);
+  }
+
   QWidget* window_;
   QPointer<const QWidget> main_;
 };
-
-int KeepInside(int start, int length, int areaStart, int areaLength) {
-  return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-}
 
 }  // namespace
 

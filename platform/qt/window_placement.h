@@ -14,7 +14,8 @@ namespace kw {
 // corner on it if the window is larger than the screen).
 QPoint BesidePosition(QSize frameSize, const QRect& mainFrame, const QRect& screen);
 
-// Opens `window` (a dialog or tool window of ours) at BesidePosition whenever it is shown.
+// Opens `window` (a dialog or tool window of ours) at BesidePosition whenever it is shown, and
+// keeps it wholly on the screen when it grows while shown.
 void OpenBeside(QWidget* window, const QWidget* mainWindow);
 
 }  // namespace kw

@@ -3,6 +3,7 @@
 // read; the list filled from a series and calculated.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,12 +16,14 @@
 #include <QTest>
 
 #include "app/form1.h"
+#include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
@@ -66,15 +69,34 @@ class TargetSearchPageTest : public QObject {
     }
   }
 
+  // Ctrl+F where the user works (the shortcut belongs to the page that has the focus).
   void SearchFor(QWidget* where, const QString& target) {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    where->setFocus();
+    QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
     Enter(Control<QLineEdit>("TargetEdit"), target);
     PressOk("TargetDialog");
   }
 
-  QString Nearest(int size) {
-    return Control<QLabel>(qPrintable(QStringLiteral("Nearest%1").arg(size)))->text();
+  // The rows the result window lists for a size, once the search of the list has ended.
+  QStringList Listed(int size) {
+    const bool ended = QTest::qWaitFor(
+        [this] {
+          const auto windows = form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow"));
+          return windows.size() == 1 && windows.front()->isVisible() &&
+                 !Control<QWidget>("SearchPanel")->isVisible();
+        },
+        kw::test::kCalculationBound);
+    if (!ended) return {};
+    return Control<QLabel>(qPrintable(QStringLiteral("Nearest%1").arg(size)))
+        ->text()
+        .split(QLatin1Char('\n'));
   }
+
+  // The nearest row the result window lists for a size.
+  QString Nearest(int size) { return Listed(size).value(0); }
 
   static bool RowInView(StringGrid* grid, int tableRow) {
     const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
@@ -104,7 +126,7 @@ class TargetSearchPageTest : public QObject {
   }
 
   // Each grid shows its nearest row current and selected, with the rows around it in view;
-  // the window names each size's row and deviation.
+  // the window lists each size's nearest rows and deviations, the grid's row first.
   void gridsShowTheNearestRowsAndTheWindowTheResult() {
     const QString list = QStringLiteral("10\n12\n15\n18\n22\n27\n33\n39\n47\n56\n68\n82");
     Calculate(list);
@@ -128,7 +150,10 @@ class TargetSearchPageTest : public QObject {
       QCOMPARE(grid->Row(), row + 1);
       QVERIFY(grid->Selection().contains(QPoint(1, row + 1)));
       QVERIFY2(RowInView(grid, row - 1) && RowInView(grid, row) && RowInView(grid, row + 1), name);
-      QCOMPARE(Nearest(size), QString::fromStdString(NearestRowSummary(table, *nearest)));
+      QCOMPARE(Nearest(size),
+               QString::fromStdString(NearestSummary(table.RowText(nearest->index), nearest->exact,
+                                                     nearest->deviation)));
+      QCOMPARE(Listed(size).size(), kListedRows);
     }
     QCOMPARE(Control<QLabel>("TargetValue")->text(), QStringLiteral("150"));
     // 150 = 82 S 68 exactly; the four-resistor table's nearest sits far down its 46 000 rows.
@@ -199,6 +224,81 @@ class TargetSearchPageTest : public QObject {
     DeleteClosed();
     Calculate(QStringLiteral("100"));
     QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // Before 計算 the list is searched as it stands, read as 計算 reads it but left as typed;
+  // the grids keep their empty rows.
+  void theListIsSearchedBeforeItIsCalculated() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("4.7k\n1K\n2.2k, 2.2k"));
+    SearchFor(memo, QStringLiteral("3.3k"));
+    QVERIFY(boxes_.empty());
+    const QStringList three = Listed(3);
+    QCOMPARE(three.size(), kListedRows);
+    QCOMPARE(three[0], QStringLiteral("3300：2.2k S (2.2k P 2.2k) (3135-3465)　目標値に一致"));
+    QCOMPARE(three[1], QStringLiteral("3350：1k S (4.7k P 4.7k)   (3183-3518)　誤差 +1.52%"));
+    QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
+    QVERIFY(Nearest(4).endsWith(QStringLiteral("誤差 -0.83%")));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("4.7k\n1K\n2.2k, 2.2k"));
+    QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("0"));
+
+    // Only the series forms of four: the window follows the options as they stand.
+    Control<QCheckBox>("CheckBox2")->setChecked(false);
+    Control<QCheckBox>("CheckBox3")->setChecked(false);
+    SearchFor(memo, QStringLiteral("3.3k"));
+    for (const QString& row : Listed(4))
+      QVERIFY2(!row.contains(QStringLiteral(" P ")), qPrintable(row));
+    // 4 × 1k; the range column follows the longest series text, 4.7k S 4.7k S 4.7k S 4.7k.
+    QCOMPARE(Nearest(4),
+             QStringLiteral("4000：1k S 1k S 1k S 1k         (3800-4200)　誤差 +21.21%"));
+  }
+
+  // A list 計算 would refuse shows the list's own box, and no result.
+  void aBadListShowsItsOwnBox() {
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n1R5"));
+    SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("3.3k"));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("抵抗値が正しくないようです\n\n1R5"));  // CR LF shown as one break
+    QCOMPARE(kw::test::BoxOffset(boxes_[0], *form_), QPoint(120, 56));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+    QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("1k\n1R5"));
+  }
+
+  // After 計算, the window lists the rows of the list as it stands, the grids those of the
+  // tables they show.
+  void theListAsItStandsAfterACalculation() {
+    Calculate(QStringLiteral("100"));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("120"));
+    SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("60"));
+    QCOMPARE(Nearest(2), QStringLiteral("60.0：120 P 120 (57.0-63.0)　目標値に一致"));
+    QCOMPARE(Control<StringGrid>("StringGrid4")->Row(), 1);  // 50.0：100 P 100
+  }
+
+  // Where 計算 was refused the four-resistor table, the search still lists its rows.
+  void theSearchWorksWhereTheFourResistorTableWasRefused() {
+    if (kw::test::kSanitized) QSKIP("sanitizers need their own address space");
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    QStringList sixty;
+    for (const std::string& line : SeriesValues("E12", "10", "820k").lines) {
+      sixty << QString::fromStdString(line);
+    }
+    memo->setPlainText(sixty.join(QLatin1Char('\n')));
+    {
+      // The table of 60 values needs some 130 MB.
+      const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+      QVERIFY(kw::test::Calculate(*form_));
+    }
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("3660"));
+
+    SearchFor(memo, QStringLiteral("3.3k"));
+    const QStringList four = Listed(4);
+    QCOMPARE(four.size(), kListedRows);
+    QVERIFY2(four[0].startsWith(QStringLiteral("3300：")), qPrintable(four[0]));
+    QCOMPARE(boxes_.size(), std::size_t{1});
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
