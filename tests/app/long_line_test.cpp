@@ -76,6 +76,10 @@ class LongLineTest : public QObject {
         } else {
           QVERIFY2(content.count(u'7') == kLineLength, name.constData());
           QVERIFY2(content.endsWith(QString(20, u'8')), name.constData());
+          const QTextDocument* text = qobject_cast<const QPlainTextEdit*>(box)->document();
+          for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.length() - 1 <= kw::TextBox::kLongestLine + 20, name.constData());
+          }
         }
         ++boxes;
       }
