@@ -80,6 +80,8 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   combinations_.reserve(static_cast<std::size_t>(combinationCount));
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
                      [&](std::span<const uint32_t> at) {
+                       if (combinations_.size() % kCombinationsPerCheckpoint == 0)
+                         Checkpoint(progress);
                        std::array<uint16_t, 4> indices{};
                        std::copy(at.begin(), at.end(), indices.begin());
                        combinations_.push_back(indices);
@@ -108,7 +110,9 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   }
 
   const std::span<const Kind> kinds = KindsOf(size_);
-  std::vector<uint16_t> bucketOfRow(rowCount);
+  // Unset until the rows are bucketed: the pass over them writes each once and can be
+  // cancelled, which zeroing hundreds of megabytes first could not.
+  std::vector<uint16_t, UnsetAllocator<uint16_t>> bucketOfRow(rowCount);
   std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
   std::vector<std::size_t> longest(partCount, 0);
   RunInParts(parts, [&](int partIndex) {
@@ -153,7 +157,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   bucketStarts_[kBucketCount] = start;
   bucketInOrder_.assign(kBucketCount, 0);
 
-  rows_.resize(rowCount);
+  rows_.resize(rowCount);  // unset: every row is placed once below
   RunInParts(parts, [&](int partIndex) {
     const auto part = static_cast<std::size_t>(partIndex);
     std::vector<uint32_t>& next = counts[part];

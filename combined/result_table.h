@@ -12,6 +12,7 @@
 #include "combined/resistor_list.h"
 #include "combined/row_writer.h"
 #include "combined/table_progress.h"
+#include "combined/unset_allocator.h"
 #include "combined/value_field.h"
 
 namespace kw::combined {
@@ -97,8 +98,8 @@ class ResultTable {
   int size_;
   int kindBits_;
   std::vector<std::array<uint16_t, 4>> combinations_;
-  std::vector<uint8_t> marks_;       // by combination: one resistor below another's tolerance
-  mutable std::vector<RowId> rows_;  // buckets are put in order when first read
+  std::vector<uint8_t> marks_;  // by combination: one resistor below another's tolerance
+  mutable std::vector<RowId, UnsetAllocator<RowId>> rows_;  // buckets put in order when first read
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;

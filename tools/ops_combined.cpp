@@ -119,25 +119,36 @@ Json TableCounts(const combined::ListResult& list, const std::string& toleranceT
   return answer;
 }
 
-// Counts and hashes, and the grids if asked for: each table let go once it is read.
-Json TableHashes(const combined::ListResult& list, const std::string& toleranceText,
-                 const FourResistorOptions& options, bool cells) {
-  Json answer, counts = Json::object(), hashes = Json::object(), grids = Json::object();
-  answer["lines"] = list.lines;
-  const auto fault = FaultOf([&] {
-    const double tolerance = combined::ToleranceFraction(toleranceText);
-    for (const int size : kSizes) {
-      const ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, options);
-      const std::string name = std::to_string(size);
-      counts[name] = table.Size();
-      hashes[name] = TableHash(table);
-      if (cells) grids[name] = TableCells(table);
-    }
-  });
-  if (fault) answer["fault"] = *fault;
-  answer["counts"] = counts;
-  answer["hashes"] = hashes;
-  if (cells) answer["grids"] = grids;
+// The answer's last field: the fault that ended the work, if one did.
+void WriteFault(std::ostream& out, const std::optional<std::string>& fault) {
+  if (fault)
+    out << ",\"fault\":" << Json(*fault).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Counts and hashes, and the grids if asked for: each table is let go once it is read and its
+// grid is written as it is read, so the grids come first in a tail, then the counts and hashes
+// of the tables read, then a fault if one ended the work.
+Answer TableHashes(const combined::ListResult& list, const std::string& toleranceText,
+                   const FourResistorOptions& options, bool cells) {
+  Answer answer(Json{{"lines", list.lines}});
+  answer.tail = [entries = list.entries, toleranceText, options, cells](std::ostream& out) {
+    Json counts = Json::object(), hashes = Json::object();
+    std::optional<GridsWriter> grids;
+    if (cells) grids.emplace(out);
+    const auto fault = FaultOf([&] {
+      const double tolerance = combined::ToleranceFraction(toleranceText);
+      for (const int size : kSizes) {
+        const ResultTable table = combined::BuildResultTable(entries, size, tolerance, options);
+        const std::string name = std::to_string(size);
+        counts[name] = table.Size();
+        hashes[name] = TableHash(table);
+        if (grids) grids->Write(size, table);
+      }
+    });
+    if (grids) grids->Close();
+    out << ",\"counts\":" << counts.dump() << ",\"hashes\":" << hashes.dump();
+    WriteFault(out, fault);
+  };
   return answer;
 }
 
@@ -166,21 +177,14 @@ Answer StreamedTables(const combined::ListResult& list, const std::string& toler
     });
     out << (inTable ? "]}" : "}");
     if (cells) {
-      out << ",\"grids\":{";
-      for (std::size_t t = 0; t < kept.size(); ++t) {
-        const auto gridFault = FaultOf([&] {
-          const std::string grid = TableCells(kept[t]).dump();
-          out << (t == 0 ? "\"" : ",\"") << kSizes[t] << "\":" << grid;
-        });
-        if (gridFault) {
-          fault = fault ? fault : gridFault;
-          break;
-        }
-      }
-      out << '}';
+      GridsWriter grids(out);
+      const auto gridFault = FaultOf([&] {
+        for (std::size_t t = 0; t < kept.size(); ++t) grids.Write(kSizes[t], kept[t]);
+      });
+      grids.Close();
+      if (!fault) fault = gridFault;
     }
-    if (fault)
-      out << ",\"fault\":" << Json(*fault).dump(-1, ' ', false, Json::error_handler_t::replace);
+    WriteFault(out, fault);
   };
   return answer;
 }

@@ -23,18 +23,17 @@ const char* ErrorName(led::LedErrorKind kind) {
   return "input";
 }
 
-// The texts of a group that does not take part are never read, so they may be left out.
+// The window always has every group's edits, so every text is asked for; a group that does
+// not take part is never read.
 led::CircuitTexts CircuitFields(const Json& r, bool withRatedCurrents) {
   led::CircuitTexts texts;
   texts.supply = TextField(r, "Edit1");
   texts.otherDrop = TextField(r, "Edit2");
   texts.led2 = BoolField(r, "CheckBox4");
   texts.led3 = BoolField(r, "CheckBox5");
-  const bool takesPart[] = {true, texts.led2, texts.led3};
   const char* names[3][3] = {
       {"Edit3", "Edit4", "Edit5"}, {"Edit7", "Edit8", "Edit9"}, {"Edit10", "Edit11", "Edit12"}};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (!takesPart[i]) continue;
     texts.leds[i].forwardVoltage = TextField(r, names[i][0]);
     texts.leds[i].count = TextField(r, names[i][1]);
     if (withRatedCurrents) texts.leds[i].ratedCurrent = TextField(r, names[i][2]);

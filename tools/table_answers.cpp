@@ -60,13 +60,37 @@ void WriteTableTexts(std::ostream& out, const combined::ResultTable& table) {
   });
 }
 
-Json TableCells(const combined::ResultTable& table) {
-  Json grid = Json::array();
+GridsWriter::GridsWriter(std::ostream& out) : out_(out) {
+  out_ << ",\"grids\":{";
+}
+
+void GridsWriter::Write(int size, const combined::ResultTable& table) {
+  constexpr std::size_t kSliceBytes = 1 << 20;
+  out_ << (first_ ? "\"" : ",\"") << size << "\":[";
+  first_ = false;
+  inGrid_ = true;
+  std::string json;
   for (std::size_t row = 0; row < table.Size(); ++row) {
     const combined::ResultCells cells = table.Cells(row);
-    grid.push_back(Json::array({cells.value, cells.connection, cells.mark}));
+    json += row == 0 ? "[" : ",[";
+    AppendJsonString(json, cells.value);
+    json += ',';
+    AppendJsonString(json, cells.connection);
+    json += ',';
+    AppendJsonString(json, cells.mark);
+    json += ']';
+    if (json.size() >= kSliceBytes || row + 1 == table.Size()) {
+      out_.write(json.data(), static_cast<std::streamsize>(json.size()));
+      json.clear();
+    }
   }
-  return grid;
+  out_ << ']';
+  inGrid_ = false;
+}
+
+void GridsWriter::Close() {
+  out_ << (inGrid_ ? "]}" : "}");
+  inGrid_ = false;
 }
 
 }  // namespace kw::calc

@@ -15,7 +15,20 @@ std::string TableHash(const combined::ResultTable& table);
 // is a few chunks of texts, however long the table.
 void WriteTableTexts(std::ostream& out, const combined::ResultTable& table);
 
-// The data rows as the grid shows them: [value, connection, mark] each.
-Json TableCells(const combined::ResultTable& table);
+// The "grids" member of an answer's tail: `,"grids":{"2":[...],...}`, each grid's data rows as
+// the grid shows them ([value, connection, mark] each), written a slice of rows at a time, so
+// that no grid is ever held whole and running out of memory midway leaves nothing half-built
+// to take apart. A grid a fault cuts short ends where it came; Close ends what is open.
+class GridsWriter {
+ public:
+  explicit GridsWriter(std::ostream& out);
+  void Write(int size, const combined::ResultTable& table);
+  void Close();
+
+ private:
+  std::ostream& out_;
+  bool first_ = true;
+  bool inGrid_ = false;
+};
 
 }  // namespace kw::calc

@@ -9,6 +9,7 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/text_box.h"
 
 namespace kw::combined {
 
@@ -28,7 +29,7 @@ QCheckBox* PlaceCheckBox(QWidget* page, const char* name, int top, const char* t
 }
 
 QPlainTextEdit* PlaceMemo(QWidget* page) {
-  auto* memo = Place<QPlainTextEdit>(page, "Memo1", 8, 24, 193, 121);
+  auto* memo = Place<TextBox>(page, "Memo1", 8, 24, 193, 121);
   memo->setFont(DesignFont(kMonospacedGothic, 16));
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

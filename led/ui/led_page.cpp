@@ -12,6 +12,7 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/text_box.h"
 
 namespace kw::led {
 
@@ -113,7 +114,7 @@ void LedPage::BuildControls() {
   Edit14->setFocusPolicy(Qt::ClickFocus);
   Label24 = PlaceLabel(GroupBox2, "Label24", 216, 40, "[mA]", kPageFontHeight);
 
-  Memo4 = Place<QPlainTextEdit>(this, "Memo4", 344, 16, 305, 385);
+  Memo4 = Place<TextBox>(this, "Memo4", 344, 16, 305, 385);
   Memo4->setFont(DesignFont(kMonospacedGothic, kMemoFontHeight));
   Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo4->setTabChangesFocus(true);

@@ -10,10 +10,13 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
+#include "platform/copy_limit.h"
 #include "platform/machine_memory.h"
 #include "platform/qt/grid_accessible.h"
 #include "platform/qt/guard.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/qt_conversions.h"
 
 namespace kw {
@@ -465,17 +468,25 @@ std::string StringGrid::RowsText(const QRect& cells) const {
 }
 
 // A selection of a few rows goes to the clipboard at once; a larger one is copied in slices
-// between events, so that the window stays alive, once the memory for it is known to be there.
+// between events, so that the window stays alive, once the memory for it is known to be there
+// and it is no more than the clipboard can take. Each slice is turned into the clipboard's own
+// UTF-16 text as it is made, so that handing the text over at the end is not one long step.
 void StringGrid::CopySelection() {
   copyTimer_->stop();
   copying_ = Selection();
   copyNextRow_ = copying_.top();
-  copyText_.clear();
+  copyText_ = QString();
   if (copying_.height() > kCopySliceRows) {
     const QRect firstRow(copying_.left(), copying_.top(), copying_.width(), 1);
-    // The text, and the clipboard's own copy of it in UTF-16.
-    RequireMemory(static_cast<long double>(RowsText(firstRow).size()) * 3 * copying_.height());
-    copyText_.reserve(RowsText(firstRow).size() * static_cast<std::size_t>(copying_.height()));
+    const std::size_t rowBytes = RowsText(firstRow).size();
+    const auto rows = static_cast<std::size_t>(copying_.height());
+    if (const auto refusal = CopyRefusal(rowBytes, rows)) {
+      const QPoint at = mapTo(window(), QPoint(0, 0));
+      ShowErrorBoxAt(this, {*refusal, at.x(), at.y()});
+      return;
+    }
+    // The text grows by reallocation, which moves pages rather than copying them.
+    RequireMemory(static_cast<long double>(rowBytes) * 2 * static_cast<long double>(rows));
   }
   CopyNextSlice();
 }
@@ -483,15 +494,15 @@ void StringGrid::CopySelection() {
 void StringGrid::CopyNextSlice() {
   const int last = std::min(copying_.bottom(), copyNextRow_ + kCopySliceRows - 1);
   copyText_ +=
-      RowsText(QRect(QPoint(copying_.left(), copyNextRow_), QPoint(copying_.right(), last)));
+      Text(RowsText(QRect(QPoint(copying_.left(), copyNextRow_), QPoint(copying_.right(), last))));
   copyNextRow_ = last + 1;
   if (copyNextRow_ <= copying_.bottom()) {
     copyTimer_->start();
     return;
   }
   copyTimer_->stop();
-  QApplication::clipboard()->setText(Text(copyText_));
-  copyText_ = std::string();
+  // The clipboard shares the text; the grid keeps nothing of it.
+  QApplication::clipboard()->setText(std::exchange(copyText_, QString()));
   emit copied();
 }
 

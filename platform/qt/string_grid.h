@@ -173,7 +173,7 @@ class StringGrid : public QAbstractScrollArea {
   QTimer* copyTimer_;
   QRect copying_;
   int copyNextRow_ = 0;
-  std::string copyText_;
+  QString copyText_;
 };
 
 }  // namespace kw

@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "app/form1.h"
+#include "combined/ui/busy_panel.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
@@ -227,6 +230,34 @@ class CombinedPageTest : public QObject {
     QVERIFY(!lines[35515].contains(QLatin1Char('*')));
   }
 
+  // A selection beyond what the clipboard takes is refused with a box that says how many rows
+  // can be copied; the clipboard keeps what it had.
+  void refusesACopyBeyondTheClipboard() {
+    QStringList values;
+    for (int i = 1; i <= 40; ++i) values.push_back(QString::number(i));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    QVERIFY(Calculate());
+    Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* grid = Control<StringGrid>("StringGrid2");
+    QCOMPARE(grid->RowCount(), 3844161);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(boxes_[0].caption, std::string("エラー"));
+    const QString message = QString::fromStdString(boxes_[0].message);
+    const QRegularExpressionMatch most =
+        QRegularExpression(QStringLiteral("^一度にコピーできるのは (\\d+) 行までです。\n選択されて"
+                                          "いるのは 3844160 行です。"))
+            .match(message);
+    QVERIFY2(most.hasMatch(), qPrintable(message));
+    QVERIFY(most.captured(1).toInt() > 100000 && most.captured(1).toInt() < 3844160);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+  }
+
   void paintsMarkedValuesRed() {
     TypeList("10,1000");
     QVERIFY(Calculate());
@@ -386,6 +417,37 @@ class CombinedPageTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
     form_.reset();
+    QTRY_COMPARE(ThreadCount(), threadsBefore);
+  }
+
+  // Closing at any point of a large calculation ends it: as the four-resistor table starts,
+  // while its rows are worked out and while they are placed. No thread is left and the window
+  // is gone.
+  void closingAtAnyPointOfALargeCalculation_data() {
+    QTest::addColumn<int>("progress");  // of the four-resistor table, in the bar's steps
+    QTest::newRow("as it starts") << 0;
+    QTest::newRow("working out the rows") << kw::combined::BusyPanel::kSteps / 4;
+    QTest::newRow("placing the rows") << kw::combined::BusyPanel::kSteps * 3 / 4;
+    QTest::newRow("near the end") << kw::combined::BusyPanel::kSteps * 19 / 20;
+  }
+  void closingAtAnyPointOfALargeCalculation() {
+    QFETCH(int, progress);
+    const int threadsBefore = ThreadCount();
+    QStringList values;
+    for (int i = 0; i < 120; ++i) values.push_back(QString::number(10 + 7 * i));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    auto* four = Control<StringGrid>("StringGrid2");
+    bool fourStarted = false;
+    connect(four, &StringGrid::sourceChanged, this, [&] { fourStarted = true; });
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
+    auto* bar = Control<QProgressBar>("Panel1Progress");
+    QVERIFY(QTest::qWaitFor([&] { return bar->value() >= progress; }, kCalculationBound));
+    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way
+    const QPointer<QWidget> window(form_.get());
+    form_->close();
+    form_.reset();
+    QVERIFY(window.isNull());
     QTRY_COMPARE(ThreadCount(), threadsBefore);
   }
 

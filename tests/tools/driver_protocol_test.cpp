@@ -4,14 +4,22 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
 
+using ParseAnswer = std::function<nlohmann::json(const std::string& line)>;
+
 // The driver's answers to `input`; `launcher` goes before the driver's command.
-std::vector<nlohmann::json> RunDriver(const std::string& input, const std::string& launcher = "") {
+std::vector<nlohmann::json> RunDriver(
+    const std::string& input, const std::string& launcher = "",
+    const ParseAnswer& parse = [](const std::string& line) {
+      return nlohmann::json::parse(line);
+    }) {
   // A folder of its own, so that tests running side by side never share an input file.
   const QTemporaryDir folder;
   EXPECT_TRUE(folder.isValid());
@@ -26,7 +34,7 @@ std::vector<nlohmann::json> RunDriver(const std::string& input, const std::strin
       line += static_cast<char>(c);
       continue;
     }
-    answers.push_back(nlohmann::json::parse(line));
+    answers.push_back(parse(line));
     line.clear();
   }
   EXPECT_EQ(pclose(pipe), 0);
@@ -175,6 +183,82 @@ TEST(DriverProtocol, TablesWrittenBeforeARefusedTableStayWhole) {
   EXPECT_EQ(answers[0]["tables"]["3"].back(), "         240   ：80 S 80 S 80 ");
   EXPECT_FALSE(answers[0]["tables"].contains("4"));
   EXPECT_EQ(answers[1]["value"], 7);
+}
+
+// An answer with the rows of its tables and grids counted instead of kept, so that a test
+// reads answers of millions of rows: "tables" and "grids" hold the row count of each size.
+nlohmann::json CountedRows(const std::string& line) {
+  std::string section, size;
+  std::map<std::string, std::map<std::string, std::size_t>> rows;
+  auto count = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::key && depth == 1) section = parsed.get<std::string>();
+    if (event == Event::key && depth == 2) size = parsed.get<std::string>();
+    // A table's texts are values at depth 3, a grid's rows arrays that end there.
+    const bool row =
+        (event == Event::value && depth == 3) || (event == Event::array_end && depth == 3);
+    if (!row) return true;
+    ++rows[section][size];
+    return false;
+  };
+  nlohmann::json answer = nlohmann::json::parse(line, count);
+  for (const char* name : {"tables", "grids"}) {
+    if (!answer.contains(name)) continue;
+    for (auto& [key, value] : answer[name].items()) value = rows[name][key];
+  }
+  return answer;
+}
+
+// Running out of memory anywhere while a calculation writes its grids is the run-time's fault
+// with every output made before it, never an abort, and the next line is served. Streamed
+// (the texts) and held (counts and hashes), under address-space limits small and large.
+TEST(DriverProtocol, MemoryRunningOutAmidTheGridsKeepsTheOutputsAndTheDriver) {
+  struct MemoryCase {
+    int values;
+    const char* limit;
+    bool held;
+    bool faults;  // the four-resistor table does not fit
+  };
+  const MemoryCase cases[] = {
+      {30, "536870912", true, false},  {30, "536870912", false, false},
+      {80, "536870912", true, true},   {80, "536870912", false, true},
+      {120, "1073741824", true, true}, {120, "1073741824", false, true},
+  };
+  for (const MemoryCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.values) + " values under " + c.limit +
+                 (c.held ? " held" : " streamed"));
+    nlohmann::json lines = nlohmann::json::array();
+    for (int value = 1; value <= c.values; ++value) lines.push_back(std::to_string(value));
+    nlohmann::json request = {
+        {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"cells", true}};
+    if (c.held) request["summary"] = true;
+    const std::string next = R"({"op": "StrToInt", "text": "7"})";
+    const auto answers =
+        RunDriver(request.dump() + "\n" + next + "\n",
+                  std::string("KIRIWAME_PARTS=2 prlimit --as=") + c.limit + " ", CountedRows);
+    ASSERT_EQ(answers.size(), 2u);
+    const nlohmann::json& answer = answers[0];
+    EXPECT_EQ(answer.at("lines").size(), lines.size());
+    ASSERT_EQ(answer.contains("fault"), c.faults) << answer.dump();
+    if (c.faults) {
+      EXPECT_EQ(answer.at("fault"), "メモリが不足しています");
+    }
+    // Every grid written whole has a row for each row of its table; only the last one written
+    // may be cut short by the fault.
+    const nlohmann::json& made = answer.at(c.held ? "counts" : "tables");
+    ASSERT_TRUE(answer.contains("grids"));
+    std::size_t whole = 0;
+    for (const auto& [size, rowCount] : answer.at("grids").items()) {
+      ASSERT_TRUE(made.contains(size)) << size;
+      if (rowCount == made[size]) ++whole;
+      if (c.held) {
+        EXPECT_TRUE(answer.at("hashes").contains(size)) << size;
+      }
+    }
+    EXPECT_GE(whole + 1, answer.at("grids").size());
+    EXPECT_GE(whole, c.faults ? 2u : 3u);  // the two- and three-resistor grids fit
+    EXPECT_EQ(answers[1]["value"], 7);
+  }
 }
 
 }  // namespace
