@@ -165,8 +165,8 @@ start_wine() {
 
 # The window started with -platform windows asks Windows for the designed faces by name. A
 # Japanese Windows has them; here Wine's font replacements give those names to the IPA faces
-# (found through fontconfig), so that the window under Wine shows what a Japanese Windows
-# shows. The registry file is UTF-16, as regedit reads names outside ASCII on any locale.
+# (found through fontconfig), so that the window under Wine gets the faces a Japanese Windows
+# gives it. The registry file is UTF-16, as regedit reads names outside ASCII on any locale.
 add_design_faces() {
   local reg="$wine_prefix/design-faces.reg"
   { printf '\xff\xfe'; sed 's/$/\r/' "$here/design-faces.reg" | iconv -f UTF-8 -t UTF-16LE; } >"$reg"
