@@ -4,7 +4,8 @@
 # A static Qt for MinGW-w64 is built once from Debian's own qt6-base source into a cache folder
 # (KIRIWAME_WINDOWS_CACHE, default ~/.cache/kiriwame-windows); later runs reuse it. Then
 # kiriwame.exe and kiriwame-calc.exe are built, their tests run under Wine, and
-# build-windows/kiriwame-<version>-windows-x64.zip is left behind.
+# build-windows/kiriwame-<version>-windows-x64.zip and kiriwame-<version>-windows-x64.msi are
+# left behind; the installer is tried once under Wine (installed, used, uninstalled).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +33,7 @@ install_packages() {
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     cmake ninja-build dpkg-dev patch
     googletest nlohmann-json3-dev
-    wine64 xvfb imagemagick zip fonts-ipafont-gothic
+    wine64 xvfb imagemagick zip fonts-ipafont-gothic wixl
   )
   local missing=() package
   for package in "${packages[@]}"; do
@@ -150,14 +151,26 @@ start_wine() {
   # No Mono or Gecko prompt, and no debugger waiting on a crashed test: it fails at once.
   export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   local fonts="Z:${ipa_fonts//\//\\}"
-  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$fonts Fusion" ] && return
+  local stamp="$fonts Fusion $(sha256sum "$here/design-faces.reg" | cut -c1-16)"
+  [ -f "$wine_prefix/.kiriwame" ] && [ "$(cat "$wine_prefix/.kiriwame")" = "$stamp" ] && return
   rm -rf "$wine_prefix"
   "$wine" wineboot --init
   "$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f
   "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$fonts" /f
   "$wine" reg add 'HKCU\Environment' /v QT_STYLE_OVERRIDE /d Fusion /f
+  add_design_faces
   /usr/lib/wine/wineserver -w
-  echo "$fonts Fusion" >"$wine_prefix/.kiriwame"
+  echo "$stamp" >"$wine_prefix/.kiriwame"
+}
+
+# The window started with -platform windows asks Windows for the designed faces by name. A
+# Japanese Windows has them; here Wine's font replacements give those names to the IPA faces
+# (found through fontconfig), so that the window under Wine gets the faces a Japanese Windows
+# gives it. The registry file is UTF-16, as regedit reads names outside ASCII on any locale.
+add_design_faces() {
+  local reg="$wine_prefix/design-faces.reg"
+  { printf '\xff\xfe'; sed 's/$/\r/' "$here/design-faces.reg" | iconv -f UTF-8 -t UTF-16LE; } >"$reg"
+  "$wine" regedit /S "Z:${reg//\//\\}"
 }
 
 # One Wine server for all the tests rather than one start-up per test program. Wine's own
@@ -175,7 +188,7 @@ run_tests() {
 }
 
 package() {
-  local version dir zip
+  local zip
   # The version the packages carry, as CMake wrote it for CPack.
   version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$app_build/CPackConfig.cmake")
   dir="$out/kiriwame-$version-windows-x64"
@@ -187,6 +200,65 @@ package() {
   { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$here/readme-ja.txt"; } >"$dir/README-ja.txt"
   (cd "$out" && zip -qr "$zip" "${dir##*/}")
   echo "$zip"
+}
+
+# The same folder as an installer: wixl (msitools) builds the MSI from kiriwame.wxs, with the
+# icon the build packed into kiriwame.exe.
+build_msi() {
+  msi="$out/kiriwame-$version-windows-x64.msi"
+  rm -f "$msi"
+  local icon="$app_build/app/kiriwame.ico"
+  # wixl finds the files it packs relative to the current folder only.
+  (cd / && wixl --arch x64 -D Version="$version" -D ProgramsDir="${dir#/}" -D Icon="${icon#/}" \
+    -o "$msi" "$here/kiriwame.wxs" 2> >(grep -v 'unimplemented' >&2))
+  echo "$msi"
+}
+
+# The installer as a user meets it, in a Wine prefix of its own that holds nothing else:
+# installed quietly, the installed driver gives an answer (with no environment set for it), the
+# Start-menu shortcut and the uninstall entry are there, and after uninstalling no file, folder,
+# shortcut or entry of it is left. Wine's menu builder is off, so nothing reaches this
+# machine's own menus.
+try_msi() {
+  local prefix="$cache/wine-msi" fail=0
+  rm -rf "$prefix"
+  (
+    export WINEPREFIX="$prefix" WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+    local server=/usr/lib/wine/wineserver msi_path="Z:${msi//\//\\}"
+    local installed="$prefix/drive_c/Program Files/Kiriwame"
+    # Wine's msiexec puts the shortcut in the user's menu or in everybody's.
+    local menus=("$prefix/drive_c/ProgramData" "$prefix/drive_c/users")
+    local uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    check() {
+      if "${@:2}"; then echo "  ok: $1"; else
+        echo "  FAILED: $1" >&2
+        fail=1
+      fi
+    }
+    has_shortcut() { find "${menus[@]}" -path '*/Start Menu/*' -name Kiriwame.lnk | grep -q .; }
+    has_entry() { "$wine" reg query "$uninstall" /s 2>/dev/null | grep -q "DisplayVersion.*$version"; }
+    answers() {
+      echo '{"op":"FloatToStr","value":"1e15"}' |
+        "$wine" 'C:\Program Files\Kiriwame\kiriwame-calc.exe' 2>/dev/null | grep -q '"text":"1E15"'
+    }
+    leftovers() { find "$prefix/drive_c" -iname '*kiriwame*' | grep -q .; }
+
+    "$wine" wineboot --init >/dev/null 2>&1
+    "$wine" msiexec /i "$msi_path" /qn
+    "$server" -w
+    check "installed into Program Files" test -f "$installed/kiriwame.exe"
+    check "the installed kiriwame-calc.exe answers" answers
+    check "Start-menu shortcut" has_shortcut
+    check "uninstall entry with version $version" has_entry
+    "$wine" msiexec /x "$msi_path" /qn
+    "$server" -w
+    check "no file left after uninstalling" eval '! leftovers'
+    check "no shortcut left" eval '! has_shortcut'
+    check "no uninstall entry left" eval '! has_entry'
+    "$server" -k 2>/dev/null || true
+    exit "$fail"
+  )
 }
 
 [ "$(id -u)" -eq 0 ] || {
@@ -209,5 +281,9 @@ stage "tests under Wine"
 run_tests
 stage "zip"
 package
+stage "installer"
+build_msi
+stage "installer under Wine"
+try_msi
 finish_stage
 echo "== total: $(($(date +%s) - started)) s"
