@@ -22,6 +22,23 @@ namespace {
 
 using Indices = RowWriter::Indices;
 
+// The first `size` resistors of a filling in ascending order, the slots after them 0. A fixed
+// network over all four slots (the unused ones sorted last): a sort over a range of run-time
+// length draws a false array-bounds error from GCC 12 at -O3.
+Indices Ascending(Indices filling, std::size_t size) {
+  for (std::size_t p = size; p < filling.size(); ++p) filling[p] = UINT16_MAX;
+  const auto order = [&filling](std::size_t a, std::size_t b) {
+    if (filling[b] < filling[a]) std::swap(filling[a], filling[b]);
+  };
+  order(0, 1);
+  order(2, 3);
+  order(0, 2);
+  order(1, 3);
+  order(1, 2);
+  for (std::size_t p = size; p < filling.size(); ++p) filling[p] = 0;
+  return filling;
+}
+
 // Two resistors i <= j joined in series or in parallel: the join's value in double, which
 // only says where the rows made with the pair lie (a row's own value is worked out in its
 // form), and the two resistors.
@@ -356,10 +373,9 @@ class Search {
   // The row that these leaves make in the split's form, if the table holds it.
   void Offer(const Split& split, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
     const auto size = static_cast<std::size_t>(size_);
-    Indices filling{}, sorted{};
+    Indices filling{};
     for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[split.leafOfPlace[p]];
-    sorted = filling;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(size));
+    const Indices sorted = Ascending(filling, size);
     const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
     for (const uint8_t k : distinct_[pattern]) {
       const Kind& kind = KindsOf(size_)[k];
