@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "combined/result_table.h"
@@ -11,10 +12,19 @@
 
 namespace kw::combined {
 
+// Where one piece of work hands its result over: the job that waits for it, until the work no
+// longer matters. Shared by the job and the work's thread, so that a thread that outlives its
+// job finds out under the lock that nobody waits, and touches neither the job nor Qt.
+struct JobHandoff {
+  std::mutex mutex;
+  QObject* receiver = nullptr;  // nullptr once the work is cancelled
+};
+
 // Works out one result (a table, a search) on a thread of its own, away from the window's
 // event thread, and hands the result, or the error that ended the work, back to the event
-// thread. One piece of work at a time; destroying the job cancels its work and waits for its
-// thread.
+// thread. One piece of work at a time. Cancelling (or destroying the job) stops the work
+// without waiting for its thread: a cancelled building can take a while to give its memory
+// back, and a window that closes must not wait for that.
 template <typename Result>
 class BackgroundJob : public QObject {
  public:
@@ -34,8 +44,9 @@ class BackgroundJob : public QObject {
     done_ = std::move(done);
     failed_ = std::move(failed);
     progress_ = std::make_shared<TableProgress>();
-    const unsigned run = ++run_;
-    thread_ = std::thread([this, run, build = std::move(build), progress = progress_] {
+    handoff_ = std::make_shared<JobHandoff>();
+    handoff_->receiver = this;
+    std::thread([handoff = handoff_, build = std::move(build), progress = progress_] {
       std::shared_ptr<const Result> result;
       std::exception_ptr error;
       try {
@@ -45,30 +56,34 @@ class BackgroundJob : public QObject {
       } catch (...) {
         error = std::current_exception();
       }
-      // The job outlives this thread (its destructor joins it), so the call reaches it;
-      // events still queued when the job goes are dropped with it.
+      const std::lock_guard lock(handoff->mutex);
+      if (!handoff->receiver) return;
+      // Under the lock the job cannot go; events still queued when it goes are dropped with it.
+      auto* job = static_cast<BackgroundJob*>(handoff->receiver);
       QMetaObject::invokeMethod(
-          this, [this, run, result, error] { Finish(run, result, error); }, Qt::QueuedConnection);
-    });
+          job, [job, handoff, result, error] { job->Finish(handoff, result, error); },
+          Qt::QueuedConnection);
+    }).detach();
   }
 
-  // Stops the work and waits for its thread; neither callback is called.
+  // Stops the work; neither callback is called. Its thread ends on its own soon after.
   void Cancel() {
-    ++run_;  // a result already on its way is dropped
     progress_->Cancel();
-    if (thread_.joinable()) thread_.join();
+    const std::shared_ptr<JobHandoff> handoff = std::move(handoff_);
+    if (!handoff) return;
+    const std::lock_guard lock(handoff->mutex);
+    handoff->receiver = nullptr;  // a result already on its way is dropped
   }
 
-  bool Running() const { return thread_.joinable(); }
+  bool Running() const { return handoff_ != nullptr; }
   // How far the work (the current or the last one) has come.
   std::shared_ptr<const TableProgress> Progress() const { return progress_; }
 
  private:
-  void Finish(unsigned run, const std::shared_ptr<const Result>& result,
-              const std::exception_ptr& error) {
-    if (run != run_) return;
-    thread_.join();
-    ++run_;
+  void Finish(const std::shared_ptr<JobHandoff>& handoff,
+              const std::shared_ptr<const Result>& result, const std::exception_ptr& error) {
+    if (handoff != handoff_) return;
+    handoff_.reset();
     // The callbacks may start the next piece of work, which replaces them.
     const Done done = std::move(done_);
     const Failed failed = std::move(failed_);
@@ -79,9 +94,8 @@ class BackgroundJob : public QObject {
     }
   }
 
-  std::thread thread_;
   std::shared_ptr<TableProgress> progress_ = std::make_shared<TableProgress>();
-  unsigned run_ = 0;  // the work whose result is awaited
+  std::shared_ptr<JobHandoff> handoff_;  // of the work whose result is awaited
   Done done_;
   Failed failed_;
 };

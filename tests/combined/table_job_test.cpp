@@ -1,7 +1,9 @@
 // A table built away from the event thread comes back on the event thread, with the error
-// that ended it if one did; a cancelled or destroyed job calls nobody and leaves no thread.
+// that ended it if one did; a cancelled or destroyed job calls nobody, waits for nobody and
+// leaves no thread.
 #include <QCoreApplication>
 #include <QTest>
+#include <atomic>
 #include <thread>
 
 #include "combined/resistor_list.h"
@@ -19,6 +21,12 @@ ResultTable UntilCancelled(TableProgress& progress) {
     std::this_thread::yield();
   }
 }
+
+// Sets its flag when the building it is part of ends, however it ends.
+struct SetOnExit {
+  std::atomic<bool>& flag;
+  ~SetOnExit() { flag = true; }
+};
 
 ResultTable Small(TableProgress& progress) {
   return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, &progress);
@@ -93,12 +101,42 @@ class TableJobTest : public QObject {
 
   void destroyingTheJobEndsItsBuilding() {
     bool called = false;
+    std::atomic<bool> ended = false;
     {
       TableJob job;
       job.Start(
-          UntilCancelled, [&](std::shared_ptr<const ResultTable>) { called = true; },
+          [&ended](TableProgress& progress) {
+            const SetOnExit end{ended};
+            return UntilCancelled(progress);
+          },
+          [&](std::shared_ptr<const ResultTable>) { called = true; },
           [&](std::exception_ptr) { called = true; });
-    }  // would never return if the building were not stopped
+    }
+    QTRY_VERIFY(ended.load());
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+  }
+
+  // A building that is slow to give its memory back must not hold the window that goes.
+  void destroyingTheJobDoesNotWaitForItsThread() {
+    bool called = false;
+    std::atomic<bool> release = false;
+    std::atomic<bool> ended = false;
+    {
+      TableJob job;
+      job.Start(
+          [&](TableProgress& progress) -> ResultTable {
+            const SetOnExit end{ended};
+            while (!release) std::this_thread::yield();
+            Checkpoint(&progress);
+            return Small(progress);
+          },
+          [&](std::shared_ptr<const ResultTable>) { called = true; },
+          [&](std::exception_ptr) { called = true; });
+    }  // would never return if it waited for the thread
+    QVERIFY(!ended);
+    release = true;
+    QTRY_VERIFY(ended.load());
     QCoreApplication::processEvents();
     QVERIFY(!called);
   }
