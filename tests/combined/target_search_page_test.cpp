@@ -23,7 +23,9 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#ifndef _WIN32
 #include "tests/support/address_space_limit.h"
+#endif
 #include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
@@ -277,6 +279,9 @@ class TargetSearchPageTest : public QObject {
 
   // Where 計算 was refused the four-resistor table, the search still lists its rows.
   void theSearchWorksWhereTheFourResistorTableWasRefused() {
+#ifdef _WIN32
+    QSKIP("the address space is limited only where the system has resource limits");
+#else
     if (kw::test::kSanitized) QSKIP("sanitizers need their own address space");
     auto* memo = Control<QPlainTextEdit>("Memo1");
     QStringList sixty;
@@ -299,6 +304,7 @@ class TargetSearchPageTest : public QObject {
     QCOMPARE(four.size(), kListedRows);
     QVERIFY2(four[0].startsWith(QStringLiteral("3300：")), qPrintable(four[0]));
     QCOMPARE(boxes_.size(), std::size_t{1});
+#endif
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
