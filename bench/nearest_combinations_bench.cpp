@@ -112,23 +112,9 @@ void BM_SixtyFourResistorsWithoutTable(benchmark::State& state) {
     benchmark::DoNotOptimize(FindNearestCombinations(entries, 4, 0.05, {}, Target(random), 1));
   }
 }
+// Today's search on a freshly built table of the same 60 values: BM_NearestOnFreshTable in
+// nearest_bench.cpp.
 BENCHMARK(BM_SixtyFourResistorsWithoutTable)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void BM_SixtyFourResistorsOnFreshTable(benchmark::State& state) {
-  const auto entries = SixtyValues();
-  std::mt19937 random(7);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto table = std::make_unique<ResultTable>(entries, 4, 0.05, FourResistorOptions{});
-    const double target = Target(random);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(FindNearestRow(*table, target));
-    state.PauseTiming();
-    table.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_SixtyFourResistorsOnFreshTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
