@@ -112,7 +112,7 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   const std::span<const Kind> kinds = KindsOf(size_);
   // Unset until the rows are bucketed: the pass over them writes each once and can be
   // cancelled, which zeroing hundreds of megabytes first could not.
-  std::vector<uint16_t, UnsetAllocator<uint16_t>> bucketOfRow(rowCount);
+  std::vector<uint16_t, TableBufferAllocator<uint16_t>> bucketOfRow(rowCount);
   std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
   std::vector<std::size_t> longest(partCount, 0);
   RunInParts(parts, [&](int partIndex) {

@@ -11,8 +11,8 @@
 #include "combined/connection_ranks.h"
 #include "combined/resistor_list.h"
 #include "combined/row_writer.h"
+#include "combined/table_buffer_allocator.h"
 #include "combined/table_progress.h"
-#include "combined/unset_allocator.h"
 #include "combined/value_field.h"
 
 namespace kw::combined {
@@ -99,7 +99,8 @@ class ResultTable {
   int kindBits_;
   std::vector<std::array<uint16_t, 4>> combinations_;
   std::vector<uint8_t> marks_;  // by combination: one resistor below another's tolerance
-  mutable std::vector<RowId, UnsetAllocator<RowId>> rows_;  // buckets put in order when first read
+  mutable std::vector<RowId, TableBufferAllocator<RowId>>
+      rows_;  // buckets put in order when first read
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;

@@ -1,0 +1,64 @@
+#include "platform/large_buffer.h"
+
+#include <cstdint>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace kw {
+
+#ifdef __linux__
+
+namespace {
+
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;  // x86-64's transparent huge page
+constexpr std::size_t kLargeBytes = std::size_t{32} << 20;
+
+std::uintptr_t RoundUp(std::uintptr_t bytes) {
+  return (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+}
+
+}  // namespace
+
+void* AllocateBuffer(std::size_t bytes) {
+  if (bytes < kLargeBytes) return ::operator new(bytes);
+  const std::size_t length = RoundUp(bytes);
+  // One huge page more than asked, so that the buffer can start on a huge-page boundary
+  // whatever the kernel's placement; the ends are given back at once.
+  void* mapped = mmap(nullptr, length + kHugePageBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto mappedStart = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t start = RoundUp(mappedStart);
+  const std::uintptr_t end = start + length;
+  if (start > mappedStart) munmap(mapped, start - mappedStart);
+  if (mappedStart + length + kHugePageBytes > end)
+    munmap(reinterpret_cast<void*>(end), mappedStart + length + kHugePageBytes - end);
+  void* buffer = reinterpret_cast<void*>(start);
+  madvise(buffer, length, MADV_HUGEPAGE);  // only advice: without huge pages, ordinary ones
+  return buffer;
+}
+
+void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
+  if (bytes < kLargeBytes) {
+    ::operator delete(buffer, bytes);
+    return;
+  }
+  munmap(buffer, RoundUp(bytes));
+}
+
+#else
+
+void* AllocateBuffer(std::size_t bytes) {
+  return ::operator new(bytes);
+}
+
+void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
+  ::operator delete(buffer, bytes);
+}
+
+#endif
+
+}  // namespace kw
