@@ -4,7 +4,6 @@
 #include "platform/float_checks.h"
 #include "platform/float_text.h"
 #include "platform/rtl_math.h"
-#include "platform/runtime_fault.h"
 
 namespace kw::led {
 
@@ -25,17 +24,9 @@ LedOutcome<CurrentResult> CurrentFromResistance(const CurrentRequest& request) {
   const auto circuit = ReadCircuit(request.texts, false);
   const auto resistance = ReadMagnitude(request.resistance);
   if (!circuit || !resistance) return LedError{LedErrorKind::Input, kInputError};
-  const double remaining = RemainingVoltage(*circuit);
-  if (remaining < 0) {
-    return LedError{LedErrorKind::Voltage,
-                    {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
-  }
-  const std::string remainingText = RemainingVoltageText(remaining);
-  try {
-    return CurrentResult{remainingText, CurrentText(remaining, *resistance)};
-  } catch (const RuntimeFault& fault) {
-    return LedFault{remainingText, fault.Message()};
-  }
+  return OnRemainingVoltage<CurrentResult>(
+      *circuit, kVoltageErrorX, kVoltageErrorY,
+      [&](double remaining) { return CurrentText(remaining, *resistance); });
 }
 
 }  // namespace kw::led

@@ -9,7 +9,6 @@
 #include "platform/format.h"
 #include "platform/int_text.h"
 #include "platform/rtl_math.h"
-#include "platform/runtime_fault.h"
 
 namespace kw::led {
 
@@ -114,17 +113,10 @@ LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request) {
       return LedError{LedErrorKind::Rows, kRowsError};
     }
   }
-  const double remaining = RemainingVoltage(*circuit);
-  if (remaining < 0) {
-    return LedError{LedErrorKind::Voltage,
-                    {VoltageShortfallMessage(remaining), kVoltageErrorX, kVoltageErrorY}};
-  }
-  const std::string remainingText = RemainingVoltageText(remaining);
-  try {
-    return LedTable{remainingText, TableLines(remaining, reference, request.mode, request.step)};
-  } catch (const RuntimeFault& fault) {
-    return LedFault{remainingText, fault.Message()};
-  }
+  return OnRemainingVoltage<LedTable>(
+      *circuit, kVoltageErrorX, kVoltageErrorY, [&](double remaining) {
+        return TableLines(remaining, reference, request.mode, request.step);
+      });
 }
 
 }  // namespace kw::led
