@@ -27,6 +27,7 @@
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/string_grid.h"
 #include "platform/qt/window_placement.h"
+#include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
 namespace {
@@ -131,19 +132,10 @@ const char* const kPages[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3"
 
 }  // namespace
 
-class DesktopTest : public QObject {
+class DesktopTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<kw::TForm1> form_;
-  std::vector<kw::ShownBox> boxes_;
-
-  QWidget* ShowPage(const char* name) {
-    QWidget* page = Control<QWidget>(*form_, name);
-    form_->ShowPage(page);
-    return page;
-  }
-
   kw::StringGrid* CalculatedGrid(const char* list) {
     QWidget* page = ShowPage("TabSheet1");
     kw::SetMemoLines(Control<QPlainTextEdit>(*page, "Memo1"), {list});
@@ -152,17 +144,9 @@ class DesktopTest : public QObject {
   }
 
  private slots:
-  void init() {
-    kw::test::RecordBoxesInto(boxes_);
-    form_ = std::make_unique<kw::TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
+  void init() { QVERIFY(OpenForm()); }
 
-  void cleanup() {
-    form_.reset();
-    kw::SetBoxRecorder(nullptr);
-  }
+  void cleanup() { CloseForm(); }
 
   void returnAndEnterPressTheFocusedButton_data() {
     QTest::addColumn<QString>("page");

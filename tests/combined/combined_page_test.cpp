@@ -22,22 +22,15 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
 
-class CombinedPageTest : public QObject {
+class CombinedPageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<kw::TForm1> form_;
-  std::vector<kw::ShownBox> boxes_;
-
-  template <typename T>
-  T* Control(const char* name) {
-    return kw::test::Control<T>(*form_, name);
-  }
-
   // Types the lines, pressing Return between them; full-width text arrives as an input method
   // would deliver it.
   void TypeList(const QString& text) {
@@ -67,6 +60,22 @@ class CombinedPageTest : public QObject {
 
   QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
 
+  // Presses 計算 for `count` values and returns once the four-resistor table is under way;
+  // false if it never starts.
+  bool StartLargeCalculation(int count) {
+    QStringList values;
+    for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    bool fourStarted = false;
+    const QMetaObject::Connection started =
+        connect(Control<StringGrid>("StringGrid2"), &StringGrid::sourceChanged, this,
+                [&] { fourStarted = true; });
+    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    const bool underWay = QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound);
+    disconnect(started);
+    return underWay;
+  }
+
   // The threads of this process.
   static int ThreadCount() {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
@@ -75,17 +84,9 @@ class CombinedPageTest : public QObject {
   }
 
  private slots:
-  void init() {
-    kw::test::RecordBoxesInto(boxes_);
-    form_ = std::make_unique<kw::TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-  }
+  void init() { QVERIFY(OpenForm()); }
 
-  void cleanup() {
-    form_.reset();
-    kw::SetBoxRecorder(nullptr);
-  }
+  void cleanup() { CloseForm(); }
 
   void startsWithHeadingsWidthsAndZeroCounts() {
     const std::pair<const char*, const char*> grids[] = {
@@ -407,14 +408,7 @@ class CombinedPageTest : public QObject {
   // cancels the building and waits for its threads, leaving none behind.
   void closingTheWindowEndsTheCalculation() {
     const int threadsBefore = ThreadCount();
-    QStringList values;
-    for (int i = 0; i < 60; ++i) values.push_back(QString::number(10 + 7 * i));
-    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
-    auto* four = Control<StringGrid>("StringGrid2");
-    bool fourStarted = false;
-    connect(four, &StringGrid::sourceChanged, this, [&] { fourStarted = true; });
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
+    QVERIFY(StartLargeCalculation(60));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
     form_.reset();
     QTRY_COMPARE(ThreadCount(), threadsBefore);
@@ -433,14 +427,7 @@ class CombinedPageTest : public QObject {
   void closingAtAnyPointOfALargeCalculation() {
     QFETCH(int, progress);
     const int threadsBefore = ThreadCount();
-    QStringList values;
-    for (int i = 0; i < 120; ++i) values.push_back(QString::number(10 + 7 * i));
-    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
-    auto* four = Control<StringGrid>("StringGrid2");
-    bool fourStarted = false;
-    connect(four, &StringGrid::sourceChanged, this, [&] { fourStarted = true; });
-    QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound));
+    QVERIFY(StartLargeCalculation(120));
     auto* bar = Control<QProgressBar>("Panel1Progress");
     QVERIFY(QTest::qWaitFor([&] { return bar->value() >= progress; }, kCalculationBound));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way

@@ -18,16 +18,12 @@
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/float_text.h"
+#include "tests/support/resistor_entries.h"
 
 namespace {
 
 using namespace kw::combined;
-
-std::vector<ResistorEntry> Entries(const std::vector<std::string>& lines) {
-  const ListResult list = ReadResistorList(lines);
-  EXPECT_FALSE(list.failure.has_value());
-  return list.entries;
-}
+using kw::test::Entries;
 
 bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

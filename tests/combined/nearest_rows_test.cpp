@@ -14,16 +14,12 @@
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "combined/value_field.h"
+#include "tests/support/resistor_entries.h"
 
 namespace {
 
 using namespace kw::combined;
-
-std::vector<ResistorEntry> Entries(const std::vector<std::string>& lines) {
-  const ListResult list = ReadResistorList(lines);
-  EXPECT_FALSE(list.failure.has_value());
-  return list.entries;
-}
+using kw::test::Entries;
 
 std::vector<double> RowValues(const ResultTable& table) {
   std::vector<double> values;

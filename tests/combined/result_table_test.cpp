@@ -18,10 +18,12 @@
 #include "platform/float_checks.h"
 #include "platform/float_text.h"
 #include "platform/format.h"
+#include "tests/support/resistor_entries.h"
 
 namespace {
 
 using namespace kw::combined;
+using kw::test::Entries;
 
 std::vector<std::string> ReferenceTable(const std::vector<ResistorEntry>& entries, int size,
                                         double tolerance, const FourResistorOptions& options) {
@@ -57,12 +59,6 @@ std::vector<std::string> FastTable(const std::vector<ResistorEntry>& entries, in
   std::vector<std::string> texts;
   for (std::size_t row = 0; row < table.Size(); ++row) texts.push_back(table.RowText(row));
   return texts;
-}
-
-std::vector<ResistorEntry> Entries(const std::vector<std::string>& lines) {
-  const ListResult list = ReadResistorList(lines);
-  EXPECT_FALSE(list.failure.has_value());
-  return list.entries;
 }
 
 // Every row's text as the chunks written side by side give them.

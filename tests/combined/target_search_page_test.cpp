@@ -26,23 +26,16 @@
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
+#include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
 using kw::StringGrid;
 using namespace kw::combined;
 
-class TargetSearchPageTest : public QObject {
+class TargetSearchPageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<kw::TForm1> form_;
-  std::vector<kw::ShownBox> boxes_;
-
-  template <typename T>
-  T* Control(const char* name) {
-    return kw::test::Control<T>(*form_, name);
-  }
-
   void Calculate(const QString& list) {
     auto* memo = Control<QPlainTextEdit>("Memo1");
     memo->setPlainText(list);
@@ -113,18 +106,14 @@ class TargetSearchPageTest : public QObject {
 
  private slots:
   void init() {
-    kw::test::RecordBoxesInto(boxes_);
-    form_ = std::make_unique<kw::TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(OpenForm());
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 
   void cleanup() {
-    form_.reset();
+    CloseForm();
     DeleteClosed();
-    kw::SetBoxRecorder(nullptr);
   }
 
   // Each grid shows its nearest row current and selected, with the rows around it in view;

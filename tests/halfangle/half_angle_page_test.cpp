@@ -9,23 +9,15 @@
 #include "platform/qt/control_color.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/spin_edit.h"
+#include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
 using kw::test::Type;
 
-class HalfAnglePageTest : public QObject {
+class HalfAnglePageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<kw::TForm1> form_;
-  QWidget* page_ = nullptr;
-  std::vector<kw::ShownBox> boxes_;
-
-  template <typename T>
-  T* Find(const char* name) const {
-    return kw::test::Control<T>(*page_, name);
-  }
-
   void Convert(const QString& brightness, const QString& angle1, const QString& angle2) {
     Type(Find<QLineEdit>("Edit16"), brightness);
     Type(Find<QLineEdit>("Edit17"), angle1);
@@ -35,18 +27,11 @@ class HalfAnglePageTest : public QObject {
 
  private slots:
   void init() {
-    kw::test::RecordBoxesInto(boxes_);
-    form_ = std::make_unique<kw::TForm1>();
-    form_->show();
-    page_ = kw::test::Control<QWidget>(*form_, "TabSheet3");
-    form_->ShowPage(page_);
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(OpenForm());
+    ShowPage("TabSheet3");
   }
 
-  void cleanup() {
-    form_.reset();
-    kw::SetBoxRecorder(nullptr);
-  }
+  void cleanup() { CloseForm(); }
 
   void startsAsDesigned() {
     QCOMPARE(Find<QLineEdit>("Edit15")->text(), QStringLiteral("      5.27"));

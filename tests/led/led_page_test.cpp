@@ -14,6 +14,7 @@
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/spin_edit.h"
+#include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
 namespace {
@@ -23,36 +24,21 @@ using kw::test::Type;
 
 }  // namespace
 
-class LedPageTest : public QObject {
+class LedPageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<kw::TForm1> form_;
-  QWidget* page_ = nullptr;
-  std::vector<kw::ShownBox> boxes_;
-
-  template <typename T>
-  T* Find(const char* name) const {
-    return kw::test::Control<T>(*page_, name);
-  }
-
   void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   QPoint Offset(const kw::ShownBox& box) const { return kw::test::BoxOffset(box, *form_); }
 
  private slots:
   void init() {
-    kw::test::RecordBoxesInto(boxes_);
-    form_ = std::make_unique<kw::TForm1>();
-    form_->show();
-    page_ = kw::test::Control<QWidget>(*form_, "TabSheet2");
-    form_->ShowPage(page_);
+    QVERIFY(OpenForm());
+    ShowPage("TabSheet2");
   }
 
-  void cleanup() {
-    form_.reset();
-    kw::SetBoxRecorder(nullptr);
-  }
+  void cleanup() { CloseForm(); }
 
   void startsAsDesigned() {
     QCOMPARE(Find<QLineEdit>("Edit1")->geometry(), QRect(144, 24, 49, 21));

@@ -1,0 +1,60 @@
+#pragma once
+
+// The base of the window tests that open the main window afresh for every test: the window
+// made and shown, its message boxes recorded, and its controls found by their designed names.
+
+#include <QObject>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "app/form1.h"
+#include "platform/qt/message_box.h"
+#include "tests/support/page_test_support.h"
+
+namespace kw::test {
+
+class FormTest : public QObject {
+ protected:
+  std::unique_ptr<TForm1> form_;
+  std::vector<ShownBox> boxes_;
+  QWidget* page_ = nullptr;  // the page shown last
+
+  // Makes and shows the window with its boxes recorded; true once it is on the screen.
+  bool OpenForm() {
+    RecordBoxesInto(boxes_);
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    return QTest::qWaitForWindowExposed(form_.get());
+  }
+
+  // Closes the window; later boxes are shown again.
+  void CloseForm() {
+    form_.reset();
+    SetBoxRecorder(nullptr);
+  }
+
+  // Brings the page with the designed name `name` to the front.
+  QWidget* ShowPage(const char* name) {
+    page_ = Control<QWidget>(name);
+    form_->ShowPage(page_);
+    return page_;
+  }
+
+  // The control named `name` on the page shown last.
+  template <typename T>
+  T* Find(const char* name) const {
+    return kw::test::Control<T>(*page_, name);
+  }
+
+  template <typename T>
+  T* Control(const char* name) const {
+    return kw::test::Control<T>(*form_, name);
+  }
+  template <typename T>
+  static T* Control(const QObject& root, const char* name) {
+    return kw::test::Control<T>(root, name);
+  }
+};
+
+}  // namespace kw::test
