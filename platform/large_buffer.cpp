@@ -43,7 +43,7 @@ void* AllocateBuffer(std::size_t bytes) {
 
 void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
   if (bytes < kLargeBytes) {
-    ::operator delete(buffer, bytes);
+    ::operator delete(buffer);
     return;
   }
   munmap(buffer, RoundUp(bytes));
@@ -55,8 +55,8 @@ void* AllocateBuffer(std::size_t bytes) {
   return ::operator new(bytes);
 }
 
-void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
-  ::operator delete(buffer, bytes);
+void FreeBuffer(void* buffer, std::size_t) noexcept {
+  ::operator delete(buffer);
 }
 
 #endif
