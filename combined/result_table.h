@@ -99,8 +99,8 @@ class ResultTable {
   int kindBits_;
   std::vector<std::array<uint16_t, 4>> combinations_;
   std::vector<uint8_t> marks_;  // by combination: one resistor below another's tolerance
-  mutable std::vector<RowId, TableBufferAllocator<RowId>>
-      rows_;  // buckets put in order when first read
+  // Buckets are put in order when first read.
+  mutable std::vector<RowId, TableBufferAllocator<RowId>> rows_;
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;

@@ -64,8 +64,7 @@ void TargetSearch::SearchList() {
         NearestBySize found;
         for (int size = 2; size <= 4; ++size) {
           found[static_cast<std::size_t>(size - 2)] = FindNearestCombinations(
-              entries, size, tolerance, size == 4 ? options : FourResistorOptions{}, target,
-              kListedRows, &progress);
+              entries, size, tolerance, options, target, kListedRows, &progress);
         }
         return found;
       },
