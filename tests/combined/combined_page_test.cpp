@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "app/form1.h"
@@ -415,22 +417,33 @@ class CombinedPageTest : public kw::test::FormTest {
   }
 
   // Closing at any point of a large calculation ends it: as the four-resistor table starts,
-  // while its rows are worked out and while they are placed. No thread is left and the window
-  // is gone.
+  // while its rows are worked out, while they are placed, and once the table is done with its
+  // result still waiting for the event thread. No thread is left and the window is gone.
   void closingAtAnyPointOfALargeCalculation_data() {
     QTest::addColumn<int>("progress");  // of the four-resistor table, in the bar's steps
-    QTest::newRow("as it starts") << 0;
-    QTest::newRow("working out the rows") << kw::combined::BusyPanel::kSteps / 4;
-    QTest::newRow("placing the rows") << kw::combined::BusyPanel::kSteps * 3 / 4;
-    QTest::newRow("near the end") << kw::combined::BusyPanel::kSteps * 19 / 20;
+    QTest::addColumn<bool>("untilDone");
+    QTest::newRow("as it starts") << 0 << false;
+    QTest::newRow("working out the rows") << kw::combined::BusyPanel::kSteps / 4 << false;
+    QTest::newRow("placing the rows") << kw::combined::BusyPanel::kSteps * 3 / 4 << false;
+    QTest::newRow("result waiting") << kw::combined::BusyPanel::kSteps * 3 / 4 << true;
   }
   void closingAtAnyPointOfALargeCalculation() {
     QFETCH(int, progress);
+    QFETCH(bool, untilDone);
     const int threadsBefore = ThreadCount();
     QVERIFY(StartLargeCalculation(120));
     auto* bar = Control<QProgressBar>("Panel1Progress");
-    QVERIFY(QTest::qWaitFor([&] { return bar->value() >= progress; }, kCalculationBound));
-    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way
+    auto* button = Control<QPushButton>("Button1");
+    QVERIFY(QTest::qWaitFor([&] { return bar->value() >= progress || button->isEnabled(); },
+                            kCalculationBound));
+    if (untilDone) {
+      // The bar is polled, so it cannot show the very end; the work's threads ending can. No
+      // event is served meanwhile, so the finished table stays queued for the event thread.
+      QDeadlineTimer deadline(kCalculationBound);
+      while (ThreadCount() > threadsBefore && !deadline.hasExpired()) QThread::msleep(5);
+      QCOMPARE(ThreadCount(), threadsBefore);
+    }
+    QVERIFY(!button->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
     form_->close();
     form_.reset();
