@@ -31,11 +31,12 @@ void* AllocateBuffer(std::size_t bytes) {
                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
   const auto mappedStart = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t mappedEnd = mappedStart + length + kHugePageBytes;
   const std::uintptr_t start = RoundUp(mappedStart);
   const std::uintptr_t end = start + length;
   if (start > mappedStart) munmap(mapped, start - mappedStart);
-  if (mappedStart + length + kHugePageBytes > end)
-    munmap(reinterpret_cast<void*>(end), mappedStart + length + kHugePageBytes - end);
+  // The tail is never empty: the start lies less than a huge page past the mapping's.
+  munmap(reinterpret_cast<void*>(end), mappedEnd - end);
   void* buffer = reinterpret_cast<void*>(start);
   madvise(buffer, length, MADV_HUGEPAGE);  // only advice: without huge pages, ordinary ones
   return buffer;
