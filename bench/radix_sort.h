@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace kw::combined {
+namespace kw::bench {
 
 // Sorts by a 64-bit key, least significant digit first, over the bits in which the keys
 // differ, in as few passes of at most 12 bits as they need. Stable. Needs one buffer of the
@@ -35,4 +35,4 @@ void RadixSortByKey(std::vector<Item>& items, KeyOf keyOf) {
   }
 }
 
-}  // namespace kw::combined
+}  // namespace kw::bench
