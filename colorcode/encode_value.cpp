@@ -82,7 +82,7 @@ EncodeResult EncodeValue(const CodeTable& table, std::string_view text, int unit
   const uint64_t k = fiveBand ? 10 : 1;
   if (!Convertible(text)) return NotAValue();
   ExactDecimal value = ReadExactDecimal(text);
-  value.exponent += 3 * unitIndex;
+  value.exponent += 3 * static_cast<int64_t>(unitIndex);
   const auto parts = SplitWhole(value);
   if (!parts || parts->whole < 100 * k || parts->whole > kHighest ||
       (parts->whole == kHighest && parts->fraction)) {

@@ -92,6 +92,7 @@ std::vector<std::string> TableLines(double remaining, double reference, StepMode
   const auto resistanceWidth =
       static_cast<int64_t>(IntToStr(Round(rows.front().resistance)).size());
   std::vector<std::string> lines;
+  lines.reserve(rows.size() + 1);
   for (const Row& row : rows) lines.push_back(RowText(row, mode, currentWidth, resistanceWidth));
   // The one row above the reference current stands apart below a dashed line.
   lines.insert(lines.end() - 1, std::string(Cp932Length(lines.back()), '-'));

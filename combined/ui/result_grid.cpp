@@ -63,7 +63,7 @@ void FollowGridWidth(StringGrid* grid, const ResultGridSizes& sizes) {
 
 void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, CountLabel* count) {
   const std::size_t rows = table->Size();
-  grid->SetSource(static_cast<int>(rows) + 1, [table](int row) {
+  grid->SetSource(static_cast<int>(rows) + 1, [table = std::move(table)](int row) {
     ResultCells cells = table->Cells(static_cast<std::size_t>(row - 1));
     return std::vector<std::string>{std::move(cells.value), std::move(cells.connection),
                                     std::move(cells.mark)};

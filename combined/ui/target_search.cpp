@@ -68,7 +68,7 @@ void TargetSearch::SearchList() {
         }
         return found;
       },
-      [this](std::shared_ptr<const NearestBySize> found) { ShowResult(*found); },
+      [this](const std::shared_ptr<const NearestBySize>& found) { ShowResult(*found); },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });

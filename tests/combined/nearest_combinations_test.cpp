@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ using namespace kw::combined;
 using kw::test::Entries;
 
 bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
 // Every row's value, in table order.
@@ -48,6 +48,7 @@ std::vector<std::size_t> NearestOfAll(const std::vector<double>& values, double 
     if (nearest.size() > count) nearest.pop_back();
   }
   std::vector<std::size_t> rows;
+  rows.reserve(nearest.size());
   for (const auto& [distance, row] : nearest) rows.push_back(row);
   return rows;
 }

@@ -137,6 +137,7 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
   for (int round = 0; round < 6; ++round) {
     std::vector<std::string> lines;
     const int count = 3 + round;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       lines.push_back(std::string(series[random() % 12]) + units[random() % 7]);
     }
