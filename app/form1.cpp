@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "platform/qt/combo_accessible.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
@@ -7,6 +8,7 @@
 namespace kw {
 
 TForm1::TForm1() {
+  InstallComboAccessible();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
   // The name a task bar or window list shows, where the platform keeps one apart from the

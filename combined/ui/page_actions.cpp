@@ -2,14 +2,15 @@
 
 #include <QMenu>
 
+#include "platform/qt/page.h"
+
 namespace kw::combined {
 
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids) {
   auto* action = new QAction(QStringLiteral("目標値を検索..."), page);
   action->setObjectName(QStringLiteral("FindTargetAction"));
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  page->addAction(action);
+  AddPageAction(page, action);
   for (StringGrid* grid : grids) {
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid->addAction(action);

@@ -77,14 +77,16 @@ void HalfAnglePage::BuildControls() {
   Edit19 = PlaceEdit(this, "Edit19", 472, 368);
   SetHint(Edit19, "1～179");
 
-  // Screen readers name each box after its label.
+  // Screen readers name each box after its label; the conversion's boxes, whose labels
+  // repeat those of the other side and of the angle above, after their side.
   Label26->setBuddy(SpinEdit2);
   Label27->setBuddy(SpinEdit3);
   Label28->setBuddy(Edit15);
-  Label30->setBuddy(Edit16);
-  Label31->setBuddy(Edit17);
-  Label32->setBuddy(Edit18);
-  Label33->setBuddy(Edit19);
+  const std::pair<QLineEdit*, const char*> sides[] = {{Edit16, "換算元の明るさ [mcd]"},
+                                                      {Edit17, "換算元の半値角 [度]"},
+                                                      {Edit18, "換算後の明るさ [mcd]"},
+                                                      {Edit19, "換算後の半値角 [度]"}};
+  for (const auto& [edit, name] : sides) edit->setAccessibleName(Text(name));
 
   setTabOrder(SpinEdit2, SpinEdit3);
   setTabOrder(SpinEdit3, Edit16);

@@ -123,12 +123,20 @@ void LedPage::BuildControls() {
 }
 
 // Screen readers name each box after its label; the boxes of LED 2 and LED 3 after their
-// row's label and their column's check box.
+// row's label and their column's check box. The current's boxes, whose labels are only units,
+// and the step's controls, whose captions are, say what they hold.
 void LedPage::NameInputs() {
-  const std::pair<QLabel*, QLineEdit*> rows[] = {
-      {Label16, Edit1}, {Label17, Edit2}, {Label18, Edit3},  {Label19, Edit4},
-      {Label20, Edit5}, {Label22, Edit6}, {Label23, Edit13}, {Label24, Edit14}};
+  const std::pair<QLabel*, QLineEdit*> rows[] = {{Label16, Edit1}, {Label17, Edit2},
+                                                 {Label18, Edit3}, {Label19, Edit4},
+                                                 {Label20, Edit5}, {Label22, Edit6}};
   for (const auto& [label, edit] : rows) label->setBuddy(edit);
+  const std::pair<QWidget*, const char*> named[] = {{Edit13, "抵抗値 [Ω]"},
+                                                    {Button5, "電流を計算"},
+                                                    {Edit14, "電流 [mA]"},
+                                                    {SpinEdit1, "電流のきざみ幅"},
+                                                    {RadioButton1, "きざみ幅の単位 [%]"},
+                                                    {RadioButton2, "きざみ幅の単位 [mA]"}};
+  for (const auto& [control, name] : named) control->setAccessibleName(Text(name));
   const std::pair<QLabel*, std::array<QLineEdit*, 2>> columns[] = {
       {Label18, {Edit7, Edit10}}, {Label19, {Edit8, Edit11}}, {Label20, {Edit9, Edit12}}};
   for (const auto& [label, edits] : columns) {
