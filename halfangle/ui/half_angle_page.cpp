@@ -7,6 +7,7 @@
 #include "halfangle/spot_diameter.h"
 #include "halfangle/ui/beam_diagram.h"
 #include "halfangle/ui/bottom_line_bevel.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -111,6 +112,7 @@ void HalfAnglePage::OnFormCreate() {
 void HalfAnglePage::PowerAngle() {
   try {
     Edit15->setText(Text(SpotDiameter(SpinEdit2->Value(), SpinEdit3->Value())));
+    AnnounceValue(this, Edit15);
   } catch (const std::exception&) {
     // Typing passes through texts that cannot be computed; the last diameter stays.
   }
@@ -124,6 +126,7 @@ void HalfAnglePage::Button6Click() {
     return;
   }
   Edit18->setText(Text(std::get<std::string>(outcome)));
+  AnnounceValue(this, Edit18);
 }
 
 void HalfAnglePage::Image1Click() {

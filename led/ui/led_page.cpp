@@ -7,6 +7,7 @@
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
 #include "led/step_unit.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -197,12 +198,21 @@ void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResu
 void LedPage::Button3Click() {
   const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
   ShowOutcome(BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
-              [this](const LedTable& table) { SetMemoLines(Memo4, table.lines); });
+              [this](const LedTable& table) {
+                SetMemoLines(Memo4, table.lines);
+                if (!table.lines.empty()) {
+                  Announce(this, Memo4->accessibleName() + QLatin1Char(' ') +
+                                     Text(table.lines.front()).trimmed());
+                }
+              });
 }
 
 void LedPage::Button5Click() {
   ShowOutcome(CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
-              [this](const CurrentResult& result) { Edit14->setText(Text(result.current)); });
+              [this](const CurrentResult& result) {
+                Edit14->setText(Text(result.current));
+                AnnounceValue(this, Edit14);
+              });
 }
 
 void LedPage::Button4Click() {

@@ -80,4 +80,11 @@ void Announce(QWidget* page, const QString& text) {
   SendAccessibilityEvent(shown);
 }
 
+void AnnounceValue(QWidget* page, QWidget* box) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  if (!accessible) return;
+  Announce(page, accessible->text(QAccessible::Name) + QLatin1Char(' ') +
+                     accessible->text(QAccessible::Value).trimmed());
+}
+
 }  // namespace kw

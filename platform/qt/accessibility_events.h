@@ -20,5 +20,7 @@ bool AccessibilityEventsWanted();
 // Tells a screen reader in a short text what a piece of work changed, as a notification of
 // `page` that it speaks wherever the focus is; a sighted user sees nothing.
 void Announce(QWidget* page, const QString& text);
+// Announces a result box's new text after its name ("直径 b 5.27").
+void AnnounceValue(QWidget* page, QWidget* box);
 
 }  // namespace kw

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "app/form1.h"
@@ -236,6 +238,85 @@ class ScreenReaderTest : public kw::test::FormTest {
     QCOMPARE(table->selectedRowCount(), 0);
     QVERIFY(table->selectedRows().isEmpty());
     QVERIFY(table->selectedCells().isEmpty());
+  }
+
+  // When a calculation ends, a notification tells what changed: the rows of each table, the
+  // first line of the LED table, a result box's new value after its name. Nothing is drawn
+  // for it and it never takes the focus.
+  void calculationsAreAnnounced() {
+    struct Case {
+      const char* page;
+      std::function<void(QWidget*)> calculate;
+      std::function<QString(QWidget*)> expected;
+    };
+    const auto text = [](QWidget* page, const char* name) {
+      return Control<QLineEdit>(*page, name)->text().trimmed();
+    };
+    const auto press = [](QWidget* page, const char* button) {
+      QTest::mouseClick(Control<QPushButton>(*page, button), Qt::LeftButton);
+    };
+    const Case cases[] = {
+        {"TabSheet1",
+         [](QWidget* page) {
+           kw::SetMemoLines(Control<QPlainTextEdit>(*page, "Memo1"), {"10, 22k"});
+           QVERIFY(kw::test::Calculate(*page));
+         },
+         [](QWidget* page) {
+           return QStringLiteral("２本の組み合わせ %1、３本の組み合わせ %2、４本の組み合わせ %3")
+               .arg(Control<QLabel>(*page, "Label21")->text(),
+                    Control<QLabel>(*page, "Label3")->text(),
+                    Control<QLabel>(*Control<QWidget>(*page->window(), "TabSheet4"), "Label2")
+                        ->text());
+         }},
+        {"TabSheet2", [press](QWidget* page) { press(page, "Button3"); },
+         [](QWidget*) { return QStringLiteral("計算結果 5%  1.0mA - 10000Ω"); }},
+        {"TabSheet2",
+         [press](QWidget* page) {
+           kw::test::Type(Control<QLineEdit>(*page, "Edit13"), QStringLiteral("500"));
+           press(page, "Button5");
+         },
+         [text](QWidget* page) { return QStringLiteral("電流 [mA] ") + text(page, "Edit14"); }},
+        {"TabSheet3",
+         [](QWidget* page) {
+           kw::test::Type(Control<QWidget>(*page, "SpinEdit2"), QStringLiteral("30"));
+         },
+         [text](QWidget* page) { return QStringLiteral("直径 b ") + text(page, "Edit15"); }},
+        {"TabSheet3",
+         [press](QWidget* page) {
+           kw::test::Type(Control<QLineEdit>(*page, "Edit16"), QStringLiteral("100"));
+           kw::test::Type(Control<QLineEdit>(*page, "Edit17"), QStringLiteral("30"));
+           kw::test::Type(Control<QLineEdit>(*page, "Edit19"), QStringLiteral("15"));
+           press(page, "Button6");
+         },
+         [text](QWidget* page) {
+           return QStringLiteral("換算後の明るさ [mcd] ") + text(page, "Edit18");
+         }},
+    };
+    for (const Case& each : cases) {
+      QWidget* page = ShowPage(each.page);
+      events_.clear();
+      each.calculate(page);
+      const std::vector<SentEvent> shown = Sent(QAccessible::ObjectShow);
+      QVERIFY2(!shown.empty(), each.page);
+      QCOMPARE(shown.back().role, QAccessible::Notification);
+      QCOMPARE(shown.back().name, each.expected(page));
+      QVERIFY(boxes_.empty());
+      auto* notice = Control<QWidget>(*page, "Announcement");
+      QVERIFY(notice->geometry().isEmpty());
+      QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  // The diameter is read-only text a screen reader reaches and reads with its name.
+  void diameterIsReadOnlyText() {
+    auto* diameter = Control<QLineEdit>(*ShowPage("TabSheet3"), "Edit15");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(diameter);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().invisible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("直径 b"));
+    QCOMPARE(accessible->text(QAccessible::Value), diameter->text());
+    QVERIFY(accessible->textInterface());
   }
 
   // A value drawn red says why; the others say nothing more than their text.
