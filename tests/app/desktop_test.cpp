@@ -242,6 +242,26 @@ class DesktopTest : public kw::test::FormTest {
     QApplication::setPalette(light);
   }
 
+  // The example circuits' wires and outlines are lines of the window text colour, light on a
+  // dark scheme's ground.
+  void circuitLinesFollowTheScheme() {
+    form_.reset();
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkPalette();
+    QApplication::setPalette(dark);
+    form_ = std::make_unique<kw::TForm1>();
+    form_->show();
+    const bool shown = QTest::qWaitForWindowExposed(form_.get());
+    const QImage image = Control<QWidget>(*form_, "TabSheet1")->grab().toImage();
+    QApplication::setPalette(light);
+    QVERIFY(shown);
+    const QColor text = dark.color(QPalette::WindowText);
+    QCOMPARE(image.pixelColor(85, 300), text);   // the wire of "A S (B P C)"
+    QCOMPARE(image.pixelColor(96, 300), text);   // A's outline
+    QCOMPARE(image.pixelColor(130, 292), text);  // the loop's upper edge
+    QCOMPARE(image.pixelColor(100, 300), dark.color(QPalette::Button));  // inside A
+  }
+
   // Boxes coloured as the button face or the window take the new scheme's colours when the
   // desktop switches schemes while the window is open.
   void boxesFollowASchemeChange() {

@@ -107,6 +107,32 @@ class BeamDiagramTest : public QObject {
     QVERIFY(canvas.Image() != afterCreation);
   }
 
+  // Drawn again at twice the pixels, the diagram keeps its colours, and a click leaves
+  // nothing of the previous colour there either.
+  void drawnAtTheScreensRatioAfterEachClick() {
+    kw::Canvas canvas(kw::halfangle::kDiagramWidth, kw::halfangle::kDiagramHeight);
+    int counter = 0;
+    kw::halfangle::DrawBeamDiagram(canvas, counter, QSize(696, 480));
+    kw::halfangle::ColourBeam(canvas, counter);
+    const QImage sharp = canvas.Render(2);
+    QCOMPARE(sharp.size(), QSize(600, 420));
+    const auto holds = [&sharp](TColor colour) {
+      const QRgb rgb = QColor(kw::RedOf(colour), kw::GreenOf(colour), kw::BlueOf(colour)).rgb();
+      for (int y = 0; y < sharp.height(); ++y) {
+        for (int x = 0; x < sharp.width(); ++x) {
+          if (sharp.pixel(x, y) == rgb) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(holds(kRed));
+    QVERIFY(!holds(kYellow));
+    QVERIFY(holds(kw::clBlack));
+    // The LED's head and the face colour beside the drawing, at their places.
+    QCOMPARE(sharp.pixel(2 * 50 + 1, 2 * 84 + 1), canvas.Image().pixel(50, 84));
+    QCOMPARE(sharp.pixel(2 * 150, 2 * 30), canvas.Image().pixel(150, 30));
+  }
+
   void clickingThePictureRunsImage1Click() {
     std::vector<kw::ShownBox> boxes;
     kw::test::RecordBoxesInto(boxes);
