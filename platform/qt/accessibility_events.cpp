@@ -12,8 +12,9 @@ AccessibilityEventRecorder& Recorder() {
   return recorder;
 }
 
-// A notification without a size: a screen reader speaks its name when it shows; nothing is
-// drawn and it never takes the focus.
+// A notification: a screen reader speaks its name when it is reported shown. The widget
+// itself stays hidden, so nothing is drawn, it never takes the focus, and the toolkit reports
+// nothing of its own.
 class Notice : public QWidget {
  public:
   explicit Notice(QWidget* page) : QWidget(page) {
@@ -21,7 +22,7 @@ class Notice : public QWidget {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    show();
+    hide();
   }
 };
 

@@ -302,7 +302,7 @@ class ScreenReaderTest : public kw::test::FormTest {
       QCOMPARE(shown.back().name, each.expected(page));
       QVERIFY(boxes_.empty());
       auto* notice = Control<QWidget>(*page, "Announcement");
-      QVERIFY(notice->geometry().isEmpty());
+      QVERIFY(notice->isHidden());
       QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     }
   }
