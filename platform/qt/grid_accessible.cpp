@@ -27,6 +27,12 @@ std::vector<int> VisibleColumns(const StringGrid& grid) {
   return columns;
 }
 
+// The grid's column that is the table's `column`, or -1.
+int GridColumnOf(const StringGrid& grid, int column) {
+  const std::vector<int> columns = VisibleColumns(grid);
+  return column < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column)] : -1;
+}
+
 // One cell of the heading row, the header of its column.
 class HeaderAccessible : public QAccessibleInterface {
  public:
@@ -61,11 +67,7 @@ class HeaderAccessible : public QAccessibleInterface {
   }
 
  private:
-  int GridColumn() const {
-    const std::vector<int> columns = VisibleColumns(*grid_);
-    return column_ < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column_)]
-                                                      : -1;
-  }
+  int GridColumn() const { return GridColumnOf(*grid_, column_); }
 
   QPointer<StringGrid> grid_;
   int column_;
@@ -135,11 +137,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
  private:
   int GridRow() const { return row_ + grid_->FixedRows(); }
-  int GridColumn() const {
-    const std::vector<int> columns = VisibleColumns(*grid_);
-    return column_ < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column_)]
-                                                      : -1;
-  }
+  int GridColumn() const { return GridColumnOf(*grid_, column_); }
 
   QPointer<StringGrid> grid_;
   int row_;

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "halfangle/ui/beam_diagram.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/image_colours.h"
 #include "tests/support/page_test_support.h"
 
 namespace {
@@ -116,18 +117,9 @@ class BeamDiagramTest : public QObject {
     kw::halfangle::ColourBeam(canvas, counter);
     const QImage sharp = canvas.Render(2);
     QCOMPARE(sharp.size(), QSize(600, 420));
-    const auto holds = [&sharp](TColor colour) {
-      const QRgb rgb = QColor(kw::RedOf(colour), kw::GreenOf(colour), kw::BlueOf(colour)).rgb();
-      for (int y = 0; y < sharp.height(); ++y) {
-        for (int x = 0; x < sharp.width(); ++x) {
-          if (sharp.pixel(x, y) == rgb) return true;
-        }
-      }
-      return false;
-    };
-    QVERIFY(holds(kRed));
-    QVERIFY(!holds(kYellow));
-    QVERIFY(holds(kw::clBlack));
+    QVERIFY(kw::test::HoldsColour(sharp, kRed));
+    QVERIFY(!kw::test::HoldsColour(sharp, kYellow));
+    QVERIFY(kw::test::HoldsColour(sharp, kw::clBlack));
     // The LED's head and the face colour beside the drawing, at their places.
     QCOMPARE(sharp.pixel(2 * 50 + 1, 2 * 84 + 1), canvas.Image().pixel(50, 84));
     QCOMPARE(sharp.pixel(2 * 150, 2 * 30), canvas.Image().pixel(150, 30));

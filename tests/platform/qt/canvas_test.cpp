@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "platform/qt/canvas.h"
+#include "tests/support/image_colours.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ int FinerPixels(const QImage& sharp, int scale) {
     }
   }
   return finer;
-}
-
-bool Holds(const QImage& image, kw::TColor color) {
-  const QRgb rgb = QColor(kw::RedOf(color), kw::GreenOf(color), kw::BlueOf(color)).rgb();
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) == rgb) return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ class CanvasTest : public QObject {
     QCOMPARE(sharp.pixel(40, 40), canvas.Image().pixel(20, 20));  // inside the ellipse
     QCOMPARE(sharp.pixel(2, 2), canvas.Image().pixel(1, 1));      // the paper
     QVERIFY2(FinerPixels(sharp, 2) > 40, qPrintable(QString::number(FinerPixels(sharp, 2))));
-    QVERIFY(Holds(sharp, kInk));
+    QVERIFY(kw::test::HoldsColour(sharp, kInk));
   }
 
   // What a later call paints over whole leaves nothing at the finer scale either.
@@ -154,9 +145,9 @@ class CanvasTest : public QObject {
       canvas.Ellipse(3, 3, 37, 37);
       canvas.Polyline({{1, 1}, {20, 30}, {39, 1}});
     }
-    QVERIFY(!Holds(canvas.Render(2), kOld));
-    QVERIFY(Holds(canvas.Render(2), kNew));
-    QVERIFY(!Holds(canvas.Render(1.5), kOld));
+    QVERIFY(!kw::test::HoldsColour(canvas.Render(2), kOld));
+    QVERIFY(kw::test::HoldsColour(canvas.Render(2), kNew));
+    QVERIFY(!kw::test::HoldsColour(canvas.Render(1.5), kOld));
   }
 
   void textOutPaintsItsBackgroundWithASolidBrush() {
