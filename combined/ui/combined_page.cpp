@@ -191,7 +191,7 @@ void CombinedPage::FillFromSeries() {
 }
 
 void CombinedPage::Button2Click() {
-  Memo1->clear();
+  SetMemoLines(Memo1, {});
   Memo1->setFocus();
 }
 
