@@ -22,9 +22,10 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
+// A file that starts with the mark is UTF-8; a mark that an editor doubled goes too.
 std::optional<std::string> DecodedText(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Mark)) {
-    bytes.remove_prefix(kUtf8Mark.size());
+    while (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     if (!IsUtf8(bytes)) return std::nullopt;
     return std::string(bytes);
   }

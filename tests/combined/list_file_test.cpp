@@ -45,6 +45,7 @@ TEST(ListFile, ReadsEachEncodingAndLineEnd) {
       {"tabs and commas stay in their line", "10,\t22\n", ListFileProblem::None, {"10,\t22"}},
       {"empty", "", ListFileProblem::None, {}},
       {"the mark alone", kUtf8Mark, ListFileProblem::None, {}},
+      {"a doubled mark", kUtf8Mark + kUtf8Mark + "10\n", ListFileProblem::None, {"10"}},
       {"the mark before code page 932", kUtf8Mark + kCp932Value, ListFileProblem::NotText, {}},
       {"bytes neither encoding reads", "10\n\xFF\xFE\xFD\n", ListFileProblem::NotText, {}},
       {"a picture", "\x89PNG\r\n\x1A\n" + std::string(8, '\0'), ListFileProblem::NotText, {}},
