@@ -121,8 +121,10 @@ class ListBoxTest : public kw::test::FormTest {
   void filesThatAreNoListAreRefusedByName() {
     Write("picture.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
     Write("large.txt", QByteArray(2 << 20, '1'));
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("a folder")));
     const std::pair<const char*, const char*> cases[] = {
         {"missing.txt", "ファイルを読み込めません"},
+        {"a folder", "ファイルを読み込めません"},
         {"picture.png", "テキストファイルではありません"},
         {"large.txt", "ファイルが大きすぎます（1 MB まで）"},
     };
