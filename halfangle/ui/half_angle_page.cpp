@@ -56,10 +56,11 @@ void HalfAnglePage::BuildControls() {
   }
   Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
   // The designed text is SpotDiameter's for the start values; nothing is computed at start.
+  // Read-only before its text arrives, so that a screen reader sees it as read-only text.
   Edit15 = PlaceEdit(this, "Edit15", 456, 208);
+  MakeResult(Edit15);
   Edit15->setText(QStringLiteral("      5.27"));
   SetHint(Edit15, "距離 a と同じ単位");
-  MakeResult(Edit15);
 
   Bevel2 = Place<BottomLineBevel>(this, "Bevel2", 8, 272, 649, 9);
 

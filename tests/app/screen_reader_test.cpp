@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/form1.h"
@@ -313,10 +314,18 @@ class ScreenReaderTest : public kw::test::FormTest {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(diameter);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
     QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
     QVERIFY(!accessible->state().invisible);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("直径 b"));
     QCOMPARE(accessible->text(QAccessible::Value), diameter->text());
-    QVERIFY(accessible->textInterface());
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), diameter->text());
+    // The remaining voltage and the converted brightness are read-only text too; an input is not.
+    for (const char* name : {"Edit6", "Edit18", "Edit19"}) {
+      QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Control<QWidget>(name));
+      QCOMPARE(box->state().editable, name == std::string("Edit19"));
+    }
   }
 
   // A value drawn red says why; the others say nothing more than their text.
