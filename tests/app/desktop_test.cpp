@@ -1,5 +1,6 @@
 // The window among the desktop's conventions: keys, colour schemes, the toolkit's language,
 // selections, screen readers and where our windows open.
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -405,6 +406,9 @@ class DesktopTest : public kw::test::FormTest {
       if (auto* combo = qobject_cast<QComboBox*>(input)) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
         QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
+        QAccessibleTextInterface* shown = accessible->textInterface();
+        QCOMPARE(shown->text(0, shown->characterCount()), combo->currentText());
+        QCOMPARE(accessible->child(0)->object(), combo->view());
         QVERIFY2(accessible->text(QAccessible::Name) != combo->currentText(),
                  qPrintable(combo->objectName()));
       }
