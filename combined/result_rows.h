@@ -15,9 +15,6 @@ inline constexpr std::string_view kMarkedRowsNote =
 inline constexpr std::string_view kMarkedCellMeaning =
     "1本の抵抗が別の抵抗の許容差より小さい組み合わせです";
 
-// The mark that ends the copy of a red row, as the tables write it.
-inline constexpr std::string_view kRowMark = "*";
-
 enum class ColumnAlign : uint8_t { Left, Right };
 
 struct ResultColumn {
@@ -39,9 +36,8 @@ struct ResultRows {
   std::vector<std::string> notes;
 };
 
-// The rows as a copy puts them on the clipboard: one line each, its cells separated by tabs,
-// then a tab and the mark where the row is marked, so that they paste into a spreadsheet as
-// columns.
+// The rows as a copy puts them on the clipboard: one line each, its cells as JoinedFields
+// writes fields, then the mark where the row is marked.
 std::string CopiedText(const ResultRows& rows, std::span<const std::size_t> which);
 
 }  // namespace kw::combined
