@@ -91,7 +91,7 @@ void ResultRowsView::keyPressEvent(QKeyEvent* event) {
 QSize ResultRowsView::sizeHint() const {
   const int rows = model_->rowCount();
   int width = 2 * frameWidth();
-  // What the columns need, not what they have: the last one stretches to the view's width.
+  // What the columns' texts need, whatever widths the user has dragged them to.
   for (int col = 0; col < model_->columnCount(); ++col) {
     width += std::max(sizeHintForColumn(col), horizontalHeader()->sectionSizeHint(col));
   }

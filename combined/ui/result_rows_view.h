@@ -20,15 +20,14 @@ class ResultRowsView : public QTableView {
   void SetRows(ResultRows rows);
   const ResultRows& Rows() const { return model_->Rows(); }
 
-  // What Ctrl+C puts on the clipboard: the selected rows, else the current one.
-  std::string SelectionText() const;
-
   QSize sizeHint() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // What Ctrl+C puts on the clipboard: the selected rows, else the current one.
+  std::string SelectionText() const;
   void CopySelection();
 
   ResultRowsModel* model_;

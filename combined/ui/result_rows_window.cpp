@@ -43,7 +43,8 @@ void ResultRowsWindow::ShowSearching(const std::string& subject,
   rows_->SetRows(std::move(none));
   notes_->hide();
   busy_->Follow(std::move(progress));
-  Open();
+  // An open window keeps its size until the rows come, rather than shrinking meanwhile.
+  if (!isVisible()) FitAndShow();
 }
 
 void ResultRowsWindow::ShowRows(const std::string& subject, ResultRows rows) {
@@ -59,11 +60,12 @@ void ResultRowsWindow::ShowRows(const std::string& subject, ResultRows rows) {
   // A screen reader tells the notes with the table.
   rows_->setAccessibleDescription(notes);
   rows_->SetRows(std::move(rows));
-  Open();
+  FitAndShow();
 }
 
-// Opening takes the focus to the rows; later results leave it where the user has put it.
-void ResultRowsWindow::Open() {
+// Sized to show the rows whole. Opening takes the focus to the rows; later results leave it
+// where the user has put it.
+void ResultRowsWindow::FitAndShow() {
   if (isVisible()) {
     placement_->Resize(sizeHint());
     return;

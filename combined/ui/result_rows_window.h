@@ -31,7 +31,7 @@ class ResultRowsWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Open();
+  void FitAndShow();
 
   QLabel* subject_;
   ResultRowsView* rows_;
