@@ -3,8 +3,10 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/row_count_summary.h"
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -90,6 +92,10 @@ CombinedPage::CombinedPage(QWidget* parent)
   connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
           &CombinedPage::AskTarget);
   connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  files_ = new ListFiles(this, Memo1);
+  const ListFileActions fileActions = AddListFileActions(this, Memo1);
+  connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
+  connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
     if (size == 2) ShowTableRow(StringGrid4, row);
     if (size == 3) ShowTableRow(StringGrid3, row);
@@ -134,6 +140,7 @@ void CombinedPage::Button1Click() {
       search_->SetTable(4, nullptr);
       emit fourResistorTableReady(nullptr);
       BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
+        Announce(this, Text(RowCountSummary(Label21->Count(), Label3->Count(), four->Size())));
         search_->SetTable(4, four);
         emit fourResistorTableReady(std::move(four));
         search_->TablesRecalculated();
@@ -191,7 +198,7 @@ void CombinedPage::FillFromSeries() {
 }
 
 void CombinedPage::Button2Click() {
-  Memo1->clear();
+  SetMemoLines(Memo1, {});
   Memo1->setFocus();
 }
 
