@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/sliced_copy.h"
 #include "platform/tcolor.h"
 
 class QLineEdit;
 class QPainter;
-class QTimer;
 
 namespace kw {
 
@@ -164,7 +164,6 @@ class StringGrid : public QAbstractScrollArea {
   std::string RowsText(const QRect& cells) const;
   void CopySelection();
   void AddSelectionActions();
-  void CopyNextSlice();
   QRect ShownSelection() const { return SelectionShown() ? Selection() : QRect(); }
   void NotifyIfSelectionChanged(const QRect& before);
 
@@ -188,11 +187,7 @@ class StringGrid : public QAbstractScrollArea {
   int anchorRow_;
   bool selecting_ = false;
   QLineEdit* editor_ = nullptr;
-  // A copy in slices: the rows still to copy and the text so far.
-  QTimer* copyTimer_;
-  QRect copying_;
-  int copyNextRow_ = 0;
-  QString copyText_;
+  SlicedCopy* copy_;
 };
 
 }  // namespace kw
