@@ -18,6 +18,10 @@ void TargetSearch::SetTable(int size, std::shared_ptr<const ResultTable> table) 
   tables_[static_cast<std::size_t>(size - 2)] = std::move(table);
 }
 
+const std::shared_ptr<const ResultTable>& TargetSearch::Table(int size) const {
+  return tables_[static_cast<std::size_t>(size - 2)];
+}
+
 void TargetSearch::TablesRecalculated() {
   if (window_ && target_) RunHandler([this] { SearchList(); });
 }

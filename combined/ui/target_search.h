@@ -47,6 +47,7 @@ class TargetSearch : public QObject {
 
   // The table of `size` resistors (2, 3 or 4) that the grids now show.
   void SetTable(int size, std::shared_ptr<const ResultTable> table);
+  const std::shared_ptr<const ResultTable>& Table(int size) const;
   // After a calculation: the result window, while open, lists the rows of the list again.
   void TablesRecalculated();
   // Opens the dialog that asks for the target.

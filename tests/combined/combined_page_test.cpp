@@ -62,15 +62,15 @@ class CombinedPageTest : public kw::test::FormTest {
 
   QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
 
-  // Presses 計算 for `count` values and returns once the four-resistor table is under way;
-  // false if it never starts.
+  // Presses 計算 for `count` values and returns once the four-resistor table is under way (the
+  // three-resistor table is shown); false if it never starts.
   bool StartLargeCalculation(int count) {
     QStringList values;
     for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
     bool fourStarted = false;
     const QMetaObject::Connection started =
-        connect(Control<StringGrid>("StringGrid2"), &StringGrid::sourceChanged, this,
+        connect(Control<StringGrid>("StringGrid3"), &StringGrid::sourceChanged, this,
                 [&] { fourStarted = true; });
     QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     const bool underWay = QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound);

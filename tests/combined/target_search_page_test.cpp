@@ -284,7 +284,9 @@ class TargetSearchPageTest : public kw::test::FormTest {
       QVERIFY(kw::test::Calculate(*form_));
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QCOMPARE(
+        QString::fromStdString(boxes_[0].message),
+        QStringLiteral("メモリが不足しています.\n４本の組み合わせの表は作成できませんでした."));
     QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("3660"));
 
