@@ -1,5 +1,6 @@
 #include "combined/ui/busy_panel.h"
 
+#include <QAction>
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -54,9 +55,14 @@ void BusyPanel::OfferStop(std::function<void()> stop) {
   stop_ = new QPushButton(Text("中止"), this);
   stop_->setObjectName(QStringLiteral("StopButton"));
   stop_->setGeometry(kStopButton);
-  // Wherever the focus is in the window, while the panel shows.
-  stop_->setShortcut(QKeySequence(Qt::Key_Escape));
   stop_->setFocusPolicy(Qt::TabFocus);
+  // Escape wherever the focus is in the window while the panel shows; at once, where the
+  // button's own shortcut would click it a moment later.
+  auto* escape = new QAction(stop_);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WindowShortcut);
+  stop_->addAction(escape);
+  connect(escape, &QAction::triggered, this, stop);
   connect(stop_, &QPushButton::clicked, this, std::move(stop));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 #include "platform/qt/text_box.h"
 
 namespace kw::combined {
@@ -118,8 +119,8 @@ void CombinedPage::OnFormCreate() {
 void CombinedPage::Button1Click() {
   std::vector<std::string> lines = MemoLines(Memo1);
   listAsRead_ = Memo1->toPlainText();
-  calculateButton_.Disable();
   Panel1->Follow(nullptr);
+  calculateButton_.Disable();
   try {
     listJob_.Start(
         [lines = std::move(lines)](TableProgress& progress) {
@@ -262,6 +263,7 @@ void CombinedPage::AskTarget() {
 }
 
 void CombinedPage::FillFromSeries() {
+  if (RaiseOpenWindow(this, SeriesDialog::kName)) return;
   std::vector<std::string> lines = MemoLines(Memo1);
   std::erase(lines, std::string());
   auto* dialog = new SeriesDialog(this, lines.size());

@@ -1,6 +1,7 @@
 #include "combined/ui/target_search.h"
 
 #include <QEvent>
+#include <new>
 
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
@@ -8,6 +9,7 @@
 #include "combined/ui/target_dialog.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 
 namespace kw::combined {
 
@@ -27,6 +29,7 @@ void TargetSearch::TablesRecalculated() {
 }
 
 void TargetSearch::Ask() {
+  if (RaiseOpenWindow(page_, TargetDialog::kName)) return;
   const QString last = target_ ? QString::fromStdString(target_->text) : QString();
   auto* dialog = new TargetDialog(page_, last);
   connect(dialog, &TargetDialog::chosen, this,
@@ -56,6 +59,11 @@ void TargetSearch::SearchList() {
     if (window_) window_->close();
     ShowErrorBoxAt(page_, list.failure->box);
     return;
+  }
+  if (list.entries.size() > kMostSearchedEntries) {
+    job_.Cancel();
+    if (window_) window_->close();
+    throw std::bad_alloc();
   }
   const double tolerance = ToleranceFraction(inputs.tolerance);
   if (!window_) {

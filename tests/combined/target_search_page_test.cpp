@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,12 +15,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <system_error>
 
 #include "app/form1.h"
 #include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/ui/target_search.h"
+#include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
@@ -96,6 +100,20 @@ class TargetSearchPageTest : public kw::test::FormTest {
   static bool RowInView(StringGrid* grid, int tableRow) {
     const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
     return grid->viewport()->rect().contains(cell);
+  }
+
+  // The threads of this process.
+  static int ThreadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+  }
+
+  // A list of `count` distinct values.
+  static QString LongList(int count) {
+    QStringList values;
+    for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
+    return values.join(QLatin1Char('\n'));
   }
 
   static std::vector<ResistorEntry> Entries(const QString& list) {
@@ -296,6 +314,72 @@ class TargetSearchPageTest : public kw::test::FormTest {
     QVERIFY2(four[0].startsWith(QStringLiteral("3300：")), qPrintable(four[0]));
     QCOMPARE(boxes_.size(), std::size_t{1});
 #endif
+  }
+
+  // Closing the result window while the list is searched ends the search: its thread goes.
+  void closingTheResultWindowEndsTheSearch() {
+    const int threadsBefore = ThreadCount();
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
+    QCOMPARE(ThreadCount(), threadsBefore + 1);
+    Control<QWidget>("TargetResultWindow")->close();
+    DeleteClosed();
+    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QVERIFY(boxes_.empty());
+  }
+
+  // A list whose search would take minutes and gigabytes is refused before it starts, as a
+  // table beyond the memory is.
+  void aListBeyondReasonIsRefused() {
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(kMostSearchedEntries + 1));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // Where no thread starts, the search shows the system's message and no result window, and
+  // searches again once threads start.
+  void aSearchWhoseThreadCannotStart() {
+    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QTRY_COMPARE(boxes_.size(), std::size_t{1});
+    kw::combined::SetWorkThreadStarter(nullptr);
+    DeleteClosed();
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("Resource temporarily unavailable."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
+  }
+
+  // A second request for a dialog that is open brings the open one forward; none is stacked.
+  void aSecondRequestShowsTheOpenDialog_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("target, Ctrl+F") << "TargetDialog";
+    QTest::newRow("E series") << "SeriesDialog";
+  }
+  void aSecondRequestShowsTheOpenDialog() {
+    QFETCH(QString, dialog);
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    for (int request = 0; request < 3; ++request) {
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      if (dialog == QStringLiteral("TargetDialog")) {
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
+      } else {
+        Control<QAction>("FillSeriesAction")->trigger();
+      }
+      QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
+    }
+    auto* open = Control<QDialog>(qPrintable(dialog));
+    QVERIFY(open->isVisible());
+    QTRY_VERIFY(open->isActiveWindow());
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
