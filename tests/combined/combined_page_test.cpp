@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -80,13 +79,6 @@ class CombinedPageTest : public kw::test::FormTest {
     const bool underWay = QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound);
     disconnect(started);
     return underWay;
-  }
-
-  // The threads of this process.
-  static int ThreadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
   }
 
  private slots:
@@ -413,11 +405,11 @@ class CombinedPageTest : public kw::test::FormTest {
   // Closing the window while a large table is being built ends the work: destroying it
   // cancels the building and waits for its threads, leaving none behind.
   void closingTheWindowEndsTheCalculation() {
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
     QVERIFY(StartLargeCalculation(60));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
     form_.reset();
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
   }
 
   // Closing at any point of a large calculation ends it: as the four-resistor table starts,
@@ -434,7 +426,7 @@ class CombinedPageTest : public kw::test::FormTest {
   void closingAtAnyPointOfALargeCalculation() {
     QFETCH(int, progress);
     QFETCH(bool, untilDone);
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
     QVERIFY(StartLargeCalculation(120));
     auto* bar = Control<QProgressBar>("Panel1Progress");
     auto* button = Control<QPushButton>("Button1");
@@ -444,15 +436,16 @@ class CombinedPageTest : public kw::test::FormTest {
       // The bar is polled, so it cannot show the very end; the work's threads ending can. No
       // event is served meanwhile, so the finished table stays queued for the event thread.
       QDeadlineTimer deadline(kCalculationBound);
-      while (ThreadCount() > threadsBefore && !deadline.hasExpired()) QThread::msleep(5);
-      QCOMPARE(ThreadCount(), threadsBefore);
+      while (kw::test::WorkThreadCount() > threadsBefore && !deadline.hasExpired())
+        QThread::msleep(5);
+      QCOMPARE(kw::test::WorkThreadCount(), threadsBefore);
     }
     QVERIFY(!button->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
     form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
   }
 
   // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
@@ -481,7 +474,7 @@ class CombinedPageTest : public kw::test::FormTest {
                               Row(three, 30).join('|'),
                               Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
     const int topRow = three->TopRow();
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
 
     auto* memo = Control<QPlainTextEdit>("Memo1");
     if (whileTheListIsRead) {
@@ -502,7 +495,7 @@ class CombinedPageTest : public kw::test::FormTest {
     }
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
     QCoreApplication::processEvents();  // nothing of the stopped work arrives
     QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
     QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,13 +99,6 @@ class TargetSearchPageTest : public kw::test::FormTest {
   static bool RowInView(StringGrid* grid, int tableRow) {
     const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
     return grid->viewport()->rect().contains(cell);
-  }
-
-  // The threads of this process.
-  static int ThreadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
   }
 
   // A list of `count` distinct values.
@@ -318,14 +310,14 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
   // Closing the result window while the list is searched ends the search: its thread goes.
   void closingTheResultWindowEndsTheSearch() {
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
     Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
     QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
-    QCOMPARE(ThreadCount(), threadsBefore + 1);
+    QCOMPARE(kw::test::WorkThreadCount(), threadsBefore + 1);
     Control<QWidget>("TargetResultWindow")->close();
     DeleteClosed();
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
     QVERIFY(boxes_.empty());
   }
 
