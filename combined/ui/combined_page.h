@@ -15,6 +15,7 @@
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
+#include "combined/ui/list_files.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
 #include "combined/ui/target_search.h"
@@ -38,6 +39,8 @@ class CombinedPage : public Page {
   void OnFormCreate() override;
   // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
   void AskTarget();
+  // The list's files (the four-resistor page's keys reach them through this).
+  ListFiles* Files() const { return files_; }
 
  signals:
   void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
@@ -83,6 +86,7 @@ class CombinedPage : public Page {
   int OuterHeight() const;
 
   TargetSearch* search_;
+  ListFiles* files_ = nullptr;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;

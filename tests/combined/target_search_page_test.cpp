@@ -351,27 +351,37 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
   // A second request for a dialog that is open brings the open one forward; none is stacked.
   void aSecondRequestShowsTheOpenDialog_data() {
+    QTest::addColumn<QString>("action");  // empty: Ctrl+F in the list
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("target, Ctrl+F") << "TargetDialog";
-    QTest::newRow("E series") << "SeriesDialog";
+    QTest::newRow("target, Ctrl+F") << ""
+                                    << "TargetDialog";
+    QTest::newRow("E series") << "FillSeriesAction"
+                              << "SeriesDialog";
+    QTest::newRow("read a file") << "ReadListFileAction"
+                                 << "ListReadDialog";
+    QTest::newRow("save a file") << "SaveListFileAction"
+                                 << "ListSaveDialog";
   }
   void aSecondRequestShowsTheOpenDialog() {
+    QFETCH(QString, action);
     QFETCH(QString, dialog);
     auto* memo = Control<QPlainTextEdit>("Memo1");
+    const QWidget& page = *Control<QWidget>("TabSheet1");
     for (int request = 0; request < 3; ++request) {
       form_->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-      if (dialog == QStringLiteral("TargetDialog")) {
+      if (action.isEmpty()) {
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
       } else {
-        Control<QAction>("FillSeriesAction")->trigger();
+        Control<QAction>(page, qPrintable(action))->trigger();
       }
       QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
     }
     auto* open = Control<QDialog>(qPrintable(dialog));
     QVERIFY(open->isVisible());
     QTRY_VERIFY(open->isActiveWindow());
+    open->reject();
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
