@@ -146,7 +146,6 @@ void CombinedPage::Button1Click() {
 void CombinedPage::ListRead(const ListResult& list) {
   try {
     if (Memo1->toPlainText() == listAsRead_) SetMemoLines(Memo1, list.lines);
-    listAsRead_.clear();
     if (list.failure) {
       EndBusy();
       ShowErrorBoxAt(this, list.failure->box);
@@ -198,8 +197,8 @@ void CombinedPage::ShowTable(int size, std::shared_ptr<const ResultTable> table)
 }
 
 // The grids keep their tables while the new ones are built, so that 中止 can put them back; a
-// table that leaves no room for its successor goes first, as two large tables never fit, and a
-// stopped calculation then leaves its grid empty.
+// table that leaves no room for its successor goes first, where the two would not fit the
+// memory together, and a stopped calculation then leaves its grid empty.
 void CombinedPage::MakeRoomFor(int size, const FourResistorOptions& options) {
   if (size < 4) {
     auto& replaced = replaced_[static_cast<std::size_t>(size - 2)];
@@ -250,6 +249,7 @@ void CombinedPage::StopCalculation() {
 }
 
 void CombinedPage::EndBusy() {
+  listAsRead_.clear();
   calculateButton_.Enable();
   Panel1->Finish();
 }

@@ -24,7 +24,10 @@ void WorkButton::Disable() {
 
 void WorkButton::Enable() {
   button_->setEnabled(true);
-  if (focusWaits_ && FocusOfWindow(button_) == holder_) button_->setFocus(Qt::OtherFocusReason);
+  // The holder's own controls (a stop button) count as the holder.
+  QWidget* focus = FocusOfWindow(button_);
+  const bool waiting = focus == holder_ || (focus && holder_->isAncestorOf(focus));
+  if (focusWaits_ && waiting) button_->setFocus(Qt::OtherFocusReason);
   focusWaits_ = false;
 }
 
