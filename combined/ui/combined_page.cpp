@@ -4,9 +4,11 @@
 #include "combined/refused_table.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/row_count_summary.h"
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
 #include "platform/machine_memory.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -172,6 +174,10 @@ void CombinedPage::BuildTable(int size) {
       [this, size](std::shared_ptr<const ResultTable> table) {
         RunHandler([&] {
           try {
+            if (size == 4) {
+              Announce(this,
+                       Text(RowCountSummary(Label21->Count(), Label3->Count(), table->Size())));
+            }
             ShowTable(size, std::move(table));
             if (size < 4) return BuildTable(size + 1);
             replaced_ = {};

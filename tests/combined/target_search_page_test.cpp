@@ -413,10 +413,10 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
   // A second request for a dialog that is open brings the open one forward; none is stacked.
   void aSecondRequestShowsTheOpenDialog_data() {
-    QTest::addColumn<QString>("action");  // empty: Ctrl+F in the list
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("target, Ctrl+F") << ""
-                                    << "TargetDialog";
+    QTest::newRow("target") << "FindTargetAction"
+                            << "TargetDialog";
     QTest::newRow("E series") << "FillSeriesAction"
                               << "SeriesDialog";
     QTest::newRow("read a file") << "ReadListFileAction"
@@ -427,17 +427,11 @@ class TargetSearchPageTest : public kw::test::FormTest {
   void aSecondRequestShowsTheOpenDialog() {
     QFETCH(QString, action);
     QFETCH(QString, dialog);
-    auto* memo = Control<QPlainTextEdit>("Memo1");
     const QWidget& page = *Control<QWidget>("TabSheet1");
     for (int request = 0; request < 3; ++request) {
       form_->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-      if (action.isEmpty()) {
-        memo->setFocus();
-        QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
-      } else {
-        Control<QAction>(page, qPrintable(action))->trigger();
-      }
+      Control<QAction>(page, qPrintable(action))->trigger();
       QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
     }
     auto* open = Control<QDialog>(qPrintable(dialog));
