@@ -22,11 +22,16 @@
 #include <thread>
 
 #include "app/form1.h"
+#include "combined/e_series.h"
+#include "combined/result_table.h"
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#ifndef _WIN32
+#include "tests/support/address_space_limit.h"
+#endif
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
@@ -545,6 +550,32 @@ class CombinedPageTest : public kw::test::FormTest {
     } else {
       QVERIFY(CountText("Label3") != "20");
     }
+  }
+
+  // The previous four-resistor table stays beside the new one while it is built, unless the
+  // memory holds only one of them: then it goes first, and the new one is still built.
+  void thePreviousTableMakesRoomWhereOnlyOneFits() {
+#ifdef _WIN32
+    QSKIP("the address space is limited only where the system has resource limits");
+#else
+    if (kw::test::kSanitized) QSKIP("sanitizers need their own address space");
+    QStringList sixty;
+    for (const std::string& line : kw::combined::SeriesValues("E12", "10", "820k").lines) {
+      sixty << QString::fromStdString(line);
+    }
+    Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
+    QVERIFY(Calculate());
+    const QString fourCount = CountText("Label2");
+    const long double building =
+        kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});
+    {
+      // Room for the new table's building once the table shown (some 80 MB) has gone.
+      const kw::test::AddressSpaceLimit limit(static_cast<std::uint64_t>(building * 0.75L));
+      QVERIFY(Calculate());
+    }
+    QVERIFY(boxes_.empty());
+    QCOMPARE(CountText("Label2"), fourCount);
+#endif
   }
 
   // Where no thread starts (a task limit, no memory for its stack), 計算 ends at once with the
