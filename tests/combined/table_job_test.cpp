@@ -24,14 +24,37 @@ ResultTable UntilCancelled(TableProgress& progress) {
   }
 }
 
-// Sets its flag when the building it is part of ends, however it ends.
+// Sets its flag when the building it is part of ends, however it ends, and wakes whoever
+// waits for it.
 struct SetOnExit {
   std::atomic<bool>& flag;
-  ~SetOnExit() { flag = true; }
+  ~SetOnExit() {
+    flag = true;
+    flag.notify_all();
+  }
 };
+
+void WaitFor(const std::atomic<bool>& flag) {
+  flag.wait(false);
+}
+
+// Work threads that set `ended` once the whole of their work, the handover included, is done.
+void MarkTheEndOfWorkThreads(std::atomic<bool>& ended) {
+  SetWorkThreadStarter([&ended](std::function<void()> work) {
+    std::thread([&ended, work = std::move(work)] {
+      const SetOnExit end{ended};
+      work();
+    }).detach();
+  });
+}
 
 ResultTable Small(TableProgress& progress) {
   return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, &progress);
+}
+
+// A building that never looks whether it is still wanted, as one between two checkpoints.
+ResultTable SmallRegardless() {
+  return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, nullptr);
 }
 
 }  // namespace
@@ -144,7 +167,32 @@ class TableJobTest : public QObject {
           [&](std::shared_ptr<const ResultTable>) { called = true; },
           [&](std::exception_ptr) { called = true; });
     }
-    QTRY_VERIFY(ended.load());
+    WaitFor(ended);
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+  }
+
+  // A building that ends with its table after its job is gone finds nobody waiting, and
+  // touches neither the job nor its callbacks.
+  void aBuildingThatEndsAfterItsJobIsGoneReachesNobody() {
+    bool called = false;
+    std::atomic<bool> release = false;
+    std::atomic<bool> threadEnded = false;
+    MarkTheEndOfWorkThreads(threadEnded);
+    {
+      TableJob job;
+      job.Start(
+          [&](TableProgress&) -> ResultTable {
+            release.wait(false);
+            return SmallRegardless();
+          },
+          [&](std::shared_ptr<const ResultTable>) { called = true; },
+          [&](std::exception_ptr) { called = true; });
+    }
+    SetWorkThreadStarter(nullptr);
+    release = true;
+    release.notify_all();
+    WaitFor(threadEnded);
     QCoreApplication::processEvents();
     QVERIFY(!called);
   }
@@ -159,7 +207,7 @@ class TableJobTest : public QObject {
       job.Start(
           [&](TableProgress& progress) -> ResultTable {
             const SetOnExit end{ended};
-            while (!release) std::this_thread::yield();
+            release.wait(false);
             Checkpoint(&progress);
             return Small(progress);
           },
@@ -168,7 +216,8 @@ class TableJobTest : public QObject {
     }  // would never return if it waited for the thread
     QVERIFY(!ended);
     release = true;
-    QTRY_VERIFY(ended.load());
+    release.notify_all();
+    WaitFor(ended);
     QCoreApplication::processEvents();
     QVERIFY(!called);
   }
