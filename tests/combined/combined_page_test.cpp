@@ -670,7 +670,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(Control<QLabel>("Label21")->geometry().top(), 196);
 
     form_->resize(form_->width() + 100, 600 - 27);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // the resize reaches the pages
     auto* page = Control<QWidget>("TabSheet1");
     const int pageHeight = page->height();
     QCOMPARE(three->geometry().top(), pageHeight / 2 + 9);
@@ -680,7 +680,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(two->ColWidth(1), two->width() - 145);
 
     form_->resize(form_->width() - 200, 453);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // the resize reaches the pages
     QCOMPARE(three->height(), 177);
     QCOMPARE(three->geometry().top(), 216);
     QCOMPARE(two->ColWidth(1), 296);
