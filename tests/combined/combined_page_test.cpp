@@ -412,32 +412,24 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 1);
   }
 
-  // Closing the window while a table is being built ends the work: destroying it cancels the
-  // building and waits for its threads, leaving none behind.
-  void closingTheWindowEndsTheCalculation() {
-    const int threadsBefore = kw::test::WorkThreadCount();
-    kw::test::BuildingHold hold(0);
-    QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
-    QVERIFY(hold.WaitUntilHeld(kHoldBound));
-    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the table is under way
-    form_.reset();
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
-  }
-
   // Closing at any point of a calculation ends it: as the four-resistor table starts, while its
   // rows are worked out, while they are placed, and once the table is done with its result
-  // still waiting for the event thread. No thread is left and the window is gone.
+  // still waiting for the event thread; destroying the window without closing it does too,
+  // cancelling the building. No thread is left and the window is gone.
   void closingAtAnyPointOfACalculation_data() {
     QTest::addColumn<double>("heldAt");  // the part of the four-resistor table's work done
     QTest::addColumn<bool>("untilDone");
-    QTest::newRow("as it starts") << 0.0 << false;
-    QTest::newRow("working out the rows") << 0.25 << false;
-    QTest::newRow("placing the rows") << 0.75 << false;
-    QTest::newRow("result waiting") << 0.0 << true;
+    QTest::addColumn<bool>("closed");  // closed before it is destroyed
+    QTest::newRow("as it starts") << 0.0 << false << true;
+    QTest::newRow("working out the rows") << 0.25 << false << true;
+    QTest::newRow("placing the rows") << 0.75 << false << true;
+    QTest::newRow("result waiting") << 0.0 << true << true;
+    QTest::newRow("destroyed as it starts") << 0.0 << false << false;
   }
   void closingAtAnyPointOfACalculation() {
     QFETCH(double, heldAt);
     QFETCH(bool, untilDone);
+    QFETCH(bool, closed);
     const int threadsBefore = kw::test::WorkThreadCount();
     kw::test::BuildingHold hold(heldAt);
     kw::test::WorkThreadEnd end;
@@ -447,7 +439,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(untilDone ? end.WaitUntilEnded(kHoldBound) : hold.WaitUntilHeld(kHoldBound));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
-    form_->close();
+    if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
     QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
