@@ -8,6 +8,7 @@
 #include "combined/ui/four_resistor_page.h"
 #include "halfangle/ui/half_angle_page.h"
 #include "led/ui/led_page.h"
+#include "platform/main_window_size.h"
 #include "platform/qt/page_control.h"
 
 namespace kw {
@@ -21,7 +22,8 @@ class TForm1 : public QWidget {
   TForm1();
   ~TForm1() override;
 
-  static constexpr QSize kDesignedClientSize{688, 453};
+  static constexpr QSize kDesignedClientSize{kMainWindowClientSize.width,
+                                             kMainWindowClientSize.height};
 
   // Brings the tab of one of the pages to the front.
   void ShowPage(QWidget* page);

@@ -13,16 +13,16 @@ constexpr uint64_t kHighest = 999'000'000'000'000;  // 999 GΩ in milliohms
 constexpr int kHighestExponent = 12;                // white, 1 GΩ
 
 EncodeError NotAValue() {
-  return {kNotAValue, {"抵抗値が正しくないようです", 400, 276}};
+  return {kNotAValue, "抵抗値が正しくないようです"};
 }
 
 EncodeError OutOfRange(bool fiveBand) {
   const std::string lowest = fiveBand ? "1Ω" : "100mΩ";
-  return {kOutOfRange, {"値が表現できる範囲を超えています\r\n\n" + lowest + "～999GΩ", 384, 208}};
+  return {kOutOfRange, "値が表現できる範囲を超えています\r\n\n" + lowest + "～999GΩ"};
 }
 
 EncodeError TooManyDigits() {
-  return {kTooManyDigits, {"有効な数字の桁数が多すぎます", 388, 216}};
+  return {kTooManyDigits, "有効な数字の桁数が多すぎます"};
 }
 
 bool Convertible(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combined/box_places.h"
 #include "combined/combination_search.h"
 #include "combined/copied_row.h"
 #include "combined/e_series.h"
@@ -61,7 +62,7 @@ Json ListAnswer(const combined::ListResult& list) {
   Json answer;
   if (list.failure) {
     const bool bad = list.failure->error == combined::ListError::BadValue;
-    answer = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", list.failure->box);
+    answer = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", combined::ListErrorBox(*list.failure));
     if (bad) answer["line"] = list.failure->line;
   }
   answer["lines"] = list.lines;
@@ -310,7 +311,8 @@ Json ReadListFileAnswer(const Json& request) {
   if (read.problem == combined::ListFileProblem::None) return Json{{"lines", read.lines}};
   const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
   const std::string file = request.contains("file") ? TextField(request, "file") : "";
-  return BoxErrorAnswer(name, combined::ListFileError(read.problem, file));
+  return BoxErrorAnswer(
+      name, ErrorBoxAt(combined::kListBoxPlace, combined::ListFileMessage(read.problem, file)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <variant>
 
+#include "led/box_places.h"
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
 #include "led/step_unit.h"
@@ -59,9 +60,10 @@ int StepField(const Json& r) {
 // The answer to an operation's outcome; Edit6 is written before a fault ends the handler,
 // so the answer to a fault keeps it.
 template <typename Result, typename ResultFields>
-Json OutcomeAnswer(const led::LedOutcome<Result>& outcome, ResultFields resultFields) {
+Json OutcomeAnswer(led::LedCalculation calculation, const led::LedOutcome<Result>& outcome,
+                   ResultFields resultFields) {
   if (const auto* error = std::get_if<led::LedError>(&outcome)) {
-    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+    return BoxErrorAnswer(ErrorName(error->kind), led::LedErrorBox(calculation, *error));
   }
   if (const auto* fault = std::get_if<led::LedFault>(&outcome)) {
     return Json{{"Edit6", fault->remainingVoltage}, {"fault", fault->message}};
@@ -74,15 +76,15 @@ Json OutcomeAnswer(const led::LedOutcome<Result>& outcome, ResultFields resultFi
 
 Json BuildLedTableOp(const Json& r) {
   const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
-  return OutcomeAnswer(led::BuildLedTable(request), [](const led::LedTable& table, Json& answer) {
-    answer["Memo4"] = table.lines;
-  });
+  return OutcomeAnswer(
+      led::LedCalculation::Table, led::BuildLedTable(request),
+      [](const led::LedTable& table, Json& answer) { answer["Memo4"] = table.lines; });
 }
 
 Json CurrentFromResistanceOp(const Json& r) {
   const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
   return OutcomeAnswer(
-      led::CurrentFromResistance(request),
+      led::LedCalculation::Current, led::CurrentFromResistance(request),
       [](const led::CurrentResult& result, Json& answer) { answer["Edit14"] = result.current; });
 }
 

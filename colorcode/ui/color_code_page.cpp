@@ -1,4 +1,5 @@
 #include "colorcode/ui/color_code_page.h"
+#include "colorcode/box_places.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,7 +171,7 @@ void ColorCodePage::Button7Click() {
       EncodeValue(codeTable_, Edit20->text().toStdString(), ComboBox2->currentIndex(),
                   ComboBox3->currentText().toStdString(), CheckBox6->isChecked());
   if (const auto* error = std::get_if<EncodeError>(&result)) {
-    ShowErrorBoxAt(this, error->box);
+    ShowErrorBoxAt(this, EncodeErrorBox(*error));
     return;
   }
   const BandCode& code = std::get<BandCode>(result);

@@ -1,4 +1,5 @@
 #include "combined/ui/combined_page.h"
+#include "combined/box_places.h"
 
 #include "combined/combination_search.h"
 #include "combined/refused_table.h"
@@ -8,6 +9,7 @@
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
 #include "platform/machine_memory.h"
+#include "platform/main_window_size.h"
 #include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -22,8 +24,8 @@ namespace {
 
 constexpr QSize kDesignedPage{665, 414};
 // The designed window's outer height, and its frame and caption around the client area.
-constexpr int kDesignedOuterHeight = 480;
-constexpr int kDesignedFrameHeight = 480 - 453;
+constexpr int kDesignedOuterHeight = kMainWindowOuterSize.height;
+constexpr int kDesignedFrameHeight = kMainWindowOuterSize.height - kMainWindowClientSize.height;
 
 QCheckBox* PlaceCheckBox(QWidget* page, const char* name, int top, const char* text,
                          const char* hint) {
@@ -150,7 +152,7 @@ void CombinedPage::ListRead(const ListResult& list) {
     if (Memo1->toPlainText() == listAsRead_) SetMemoLines(Memo1, list.lines);
     if (list.failure) {
       EndBusy();
-      ShowErrorBoxAt(this, list.failure->box);
+      ShowErrorBoxAt(this, ListErrorBox(*list.failure));
       return;
     }
     tolerance_ = ToleranceFraction(ComboBox1->currentText().toStdString());

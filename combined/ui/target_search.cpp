@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <new>
 
+#include "combined/box_places.h"
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
@@ -58,7 +59,7 @@ void TargetSearch::SearchList() {
   if (list.failure) {
     job_.Cancel();
     if (window_) window_->close();
-    ShowErrorBoxAt(page_, list.failure->box);
+    ShowErrorBoxAt(page_, ListErrorBox(*list.failure));
     return;
   }
   if (list.entries.size() > kMostSearchedEntries) {

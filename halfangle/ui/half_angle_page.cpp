@@ -1,4 +1,5 @@
 #include "halfangle/ui/half_angle_page.h"
+#include "halfangle/box_places.h"
 
 #include <exception>
 #include <variant>
@@ -123,7 +124,7 @@ void HalfAnglePage::Button6Click() {
   const auto outcome = ConvertBrightness(
       {Edit16->text().toStdString(), Edit17->text().toStdString(), Edit19->text().toStdString()});
   if (const auto* error = std::get_if<BrightnessError>(&outcome)) {
-    ShowErrorBoxAt(this, error->box);
+    ShowErrorBoxAt(this, BrightnessErrorBox(*error));
     return;
   }
   Edit18->setText(Text(std::get<std::string>(outcome)));

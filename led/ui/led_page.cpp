@@ -183,9 +183,10 @@ CircuitTexts LedPage::GatherCircuit() const {
 // An error shows its box and changes nothing; otherwise Edit6 shows the remaining voltage,
 // then the result is shown or the fault goes to the generic error box.
 template <typename Result, typename ShowResult>
-void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult) {
+void LedPage::ShowOutcome(LedCalculation calculation, const LedOutcome<Result>& outcome,
+                          ShowResult showResult) {
   if (const auto* error = std::get_if<LedError>(&outcome)) {
-    ShowErrorBoxAt(this, error->box);
+    ShowErrorBoxAt(this, LedErrorBox(calculation, *error));
   } else if (const auto* fault = std::get_if<LedFault>(&outcome)) {
     Edit6->setText(Text(fault->remainingVoltage));
     ShowGenericErrorBox(fault->message);
@@ -198,7 +199,7 @@ void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResu
 
 void LedPage::Button3Click() {
   const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
-  ShowOutcome(BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
+  ShowOutcome(LedCalculation::Table, BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
               [this](const LedTable& table) {
                 SetMemoLines(Memo4, table.lines);
                 if (!table.lines.empty()) {
@@ -209,7 +210,7 @@ void LedPage::Button3Click() {
 }
 
 void LedPage::Button5Click() {
-  ShowOutcome(CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
+  ShowOutcome(LedCalculation::Current, CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
               [this](const CurrentResult& result) {
                 Edit14->setText(Text(result.current));
                 AnnounceValue(this, Edit14);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "led/box_places.h"
 #include "led/led_circuit.h"
 #include "led/led_outcome.h"
 #include "platform/qt/page.h"
@@ -40,7 +41,8 @@ class LedPage : public Page {
   void ConnectHandlers();
   CircuitTexts GatherCircuit() const;
   template <typename Result, typename ShowResult>
-  void ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult);
+  void ShowOutcome(LedCalculation calculation, const LedOutcome<Result>& outcome,
+                   ShowResult showResult);
 
   void Button3Click();
   void Button4Click();
