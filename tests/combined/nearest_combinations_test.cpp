@@ -76,20 +76,6 @@ void ExpectTheTablesRows(const std::vector<ResistorEntry>& entries, const Result
   EXPECT_EQ(found.front().deviation, nearest->deviation);
 }
 
-// A value's text as a user writes it: plain, with decimals, or in k or M.
-std::string ValueText(std::mt19937& random, double ohms) {
-  switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-    case 0:
-      return kw::FormatFloat(0, 0, std::max(1.0, std::round(ohms)));
-    case 1:
-      return kw::FormatFloat(0, 3, ohms);
-    case 2:
-      return kw::FormatFloat(0, 2, ohms / 1e3) + "k";
-    default:
-      return kw::FormatFloat(0, 4, ohms / 1e6) + "M";
-  }
-}
-
 // Lists of 1 to `most` values: spread over 1 ohm to 10^12 ohms, or crowded on few small
 // integers (which makes many rows of equal value), with values written twice.
 std::vector<std::string> RandomList(std::mt19937& random, int most) {
@@ -104,7 +90,7 @@ std::vector<std::string> RandomList(std::mt19937& random, int most) {
       lines.push_back(std::to_string(std::uniform_int_distribution<int>(1, 12)(random)));
     } else {
       const double exponent = std::uniform_real_distribution<double>(0, 12)(random);
-      lines.push_back(ValueText(random, std::pow(10.0, exponent)));
+      lines.push_back(kw::test::ValueText(random, std::pow(10.0, exponent)));
     }
   }
   return lines;
