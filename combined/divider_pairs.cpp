@@ -76,7 +76,9 @@ struct Found {
   Leg r2;
 };
 
-// The nearest pairs found so far, at most `count`, in their final order.
+// The nearest pairs found so far, at most `count`, in their final order. Rows equally near
+// and of equal R1 + R2 are ordered by their texts, which are written once for each row kept
+// and at most once for each row offered.
 class Nearest {
  public:
   Nearest(const std::vector<ResistorEntry>& entries, std::size_t count)
@@ -84,31 +86,51 @@ class Nearest {
 
   long double Bound() const {
     return rows_.size() < count_ ? std::numeric_limits<long double>::infinity()
-                                 : rows_.back().distance;
+                                 : rows_.back().found.distance;
   }
 
-  void Offer(const Found& row) {
+  void Offer(const Found& found) {
+    Kept row{found, {}, {}};
     if (rows_.size() == count_ && !Before(row, rows_.back())) return;
-    rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row,
-                                  [this](const Found& a, const Found& b) { return Before(a, b); }),
-                 row);
+    const auto at = std::upper_bound(rows_.begin(), rows_.end(), row,
+                                     [this](const Kept& a, const Kept& b) { return Before(a, b); });
+    WriteTexts(row);
+    rows_.insert(at, std::move(row));
     if (rows_.size() > count_) rows_.pop_back();
   }
 
-  const std::vector<Found>& Rows() const { return rows_; }
+  std::vector<Found> Rows() const {
+    std::vector<Found> rows;
+    for (const Kept& row : rows_) rows.push_back(row.found);
+    return rows;
+  }
 
  private:
-  bool Before(const Found& a, const Found& b) const {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    if (a.total != b.total) return a.total < b.total;
-    const int r1 = CompareText(LegText(a.r1, entries_), LegText(b.r1, entries_));
+  struct Kept {
+    Found found;
+    mutable std::string r1;  // empty until needed
+    mutable std::string r2;
+  };
+
+  void WriteTexts(const Kept& row) const {
+    if (!row.r1.empty()) return;
+    row.r1 = LegText(row.found.r1, entries_);
+    row.r2 = LegText(row.found.r2, entries_);
+  }
+
+  bool Before(const Kept& a, const Kept& b) const {
+    if (a.found.distance != b.found.distance) return a.found.distance < b.found.distance;
+    if (a.found.total != b.found.total) return a.found.total < b.found.total;
+    WriteTexts(a);
+    WriteTexts(b);
+    const int r1 = CompareText(a.r1, b.r1);
     if (r1 != 0) return r1 < 0;
-    return CompareText(LegText(a.r2, entries_), LegText(b.r2, entries_)) < 0;
+    return CompareText(a.r2, b.r2) < 0;
   }
 
   const std::vector<ResistorEntry>& entries_;
   std::size_t count_;
-  std::vector<Found> rows_;
+  std::vector<Kept> rows_;
 };
 
 // The output voltage moves with R2 by less than this fraction of itself against the way it
@@ -139,18 +161,29 @@ class Search {
     return settings_.kind == DividerKind::Divider ? vout >= settings_.vout : vout <= settings_.vout;
   }
 
-  // Every R1 of `firsts` against the R2 of `seconds`, into `nearest`.
+  // Every R1 of `firsts` against the R2 of `seconds`, into `nearest`. Going up the R1 legs,
+  // where the R2 legs meet the wanted voltage only moves up, and the R2 legs within the
+  // bounds of R1 + R2 (from `low` to `high` - 1) only move down.
   void Run(const std::vector<Leg>& firsts, const std::vector<Leg>& seconds, Nearest& nearest,
            TableProgress* progress) const {
     std::size_t crossing = 0;
+    std::size_t low = settings_.totalMin ? seconds.size() : 0, high = seconds.size();
     for (std::size_t at = 0; at < firsts.size(); ++at) {
-      if (at % kLegsPerCheckpoint == kLegsPerCheckpoint - 1)
+      if (at % kLegsPerCheckpoint == kLegsPerCheckpoint - 1) {
         Checkpoint(progress, kLegsPerCheckpoint);
+      }
       const double r1 = firsts[at].value;
       while (crossing < seconds.size() && !Reached(Vout(r1, seconds[crossing].value))) {
         ++crossing;
       }
-      const auto [low, high] = Window(r1, seconds);
+      while (settings_.totalMin && low > 0 &&
+             Total(r1, seconds[low - 1].value) >= *settings_.totalMin) {
+        --low;
+      }
+      while (settings_.totalMax && high > 0 &&
+             Total(r1, seconds[high - 1].value) > *settings_.totalMax) {
+        --high;
+      }
       if (low < high)
         Walk(firsts[at], seconds, low, high, std::clamp(crossing, low, high), nearest);
     }
@@ -158,28 +191,6 @@ class Search {
   }
 
  private:
-  // The R2 legs from low to high - 1 give an R1 + R2 within the bounds.
-  std::pair<std::size_t, std::size_t> Window(double r1, const std::vector<Leg>& seconds) const {
-    std::size_t low = 0, high = seconds.size();
-    if (settings_.totalMin) {
-      low = static_cast<std::size_t>(std::partition_point(seconds.begin(), seconds.end(),
-                                                          [&](const Leg& r2) {
-                                                            return Total(r1, r2.value) <
-                                                                   *settings_.totalMin;
-                                                          }) -
-                                     seconds.begin());
-    }
-    if (settings_.totalMax) {
-      high = static_cast<std::size_t>(std::partition_point(seconds.begin(), seconds.end(),
-                                                           [&](const Leg& r2) {
-                                                             return Total(r1, r2.value) <=
-                                                                    *settings_.totalMax;
-                                                           }) -
-                                      seconds.begin());
-    }
-    return {low, std::max(low, high)};
-  }
-
   // One side of a walk: the next row it reaches and how near it can be at least.
   struct Side {
     Found row;
