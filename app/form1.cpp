@@ -44,6 +44,8 @@ TForm1::TForm1() {
           &combined::FourResistorPage::ShowNearestRow);
   connect(TabSheet4, &combined::FourResistorPage::targetSearchRequested, TabSheet1,
           &combined::CombinedPage::AskTarget);
+  connect(TabSheet4, &combined::FourResistorPage::dividerSearchRequested, TabSheet1,
+          &combined::CombinedPage::AskDivider);
 
   RunHandler([this] { FormCreate(); });
 }

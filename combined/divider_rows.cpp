@@ -28,12 +28,29 @@ std::vector<std::string> DividerCells(const DividerRow& row, int resistors, doub
 }
 
 std::string DividerRowText(const DividerRow& row, int resistors, double wanted) {
+  return CopiedCells(DividerCells(row, resistors, wanted));
+}
+
+std::string CopiedCells(const std::vector<std::string>& cells) {
   std::string text;
-  for (const std::string& cell : DividerCells(row, resistors, wanted)) {
+  for (const std::string& cell : cells) {
     if (!text.empty()) text += '\t';
     text += cell;
   }
   return text;
+}
+
+std::string DividerSubject(const DividerSettings& settings) {
+  const bool divider = settings.kind == DividerKind::Divider;
+  std::string subject = divider ? "分圧　Vin " : "帰還　Vref ";
+  subject += FloatToStr(settings.supply) + "V　Vout " + FloatToStr(settings.vout) + "V";
+  if (settings.totalMin || settings.totalMax) {
+    subject += "　R1+R2 ";
+    if (settings.totalMin) subject += OhmsText(*settings.totalMin);
+    subject += "～";
+    if (settings.totalMax) subject += OhmsText(*settings.totalMax);
+  }
+  return subject;
 }
 
 std::string VoltsText(double volts) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combined/divider_pairs.h"
+#include "combined/divider_settings.h"
 
 namespace kw::combined {
 
@@ -19,6 +20,11 @@ std::vector<std::string> DividerCells(const DividerRow& row, int resistors, doub
 
 // The row as one line: its cells separated by tabs, as a copy of the row gives it.
 std::string DividerRowText(const DividerRow& row, int resistors, double wanted);
+std::string CopiedCells(const std::vector<std::string>& cells);
+
+// What was searched for, as the result window heads its rows: the kind, the voltages and the
+// bounds of R1 + R2 where given ("分圧　Vin 5V　Vout 3.3V　R1+R2 10k～100k").
+std::string DividerSubject(const DividerSettings& settings);
 
 // Volts with five significant digits ("3.3000", "12.500", "0.50000").
 std::string VoltsText(double volts);

@@ -70,9 +70,13 @@ CombinedPage::CombinedPage(QWidget* parent)
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
       Panel1(new BusyPanel(this)),
-      search_(new TargetSearch(this, [this] {
-        return SearchInputs{MemoLines(Memo1), ComboBox1->currentText().toStdString(), Options()};
-      })) {
+      search_(new TargetSearch(this,
+                               [this] {
+                                 return SearchInputs{MemoLines(Memo1),
+                                                     ComboBox1->currentText().toStdString(),
+                                                     Options()};
+                               })),
+      divider_(new DividerSearch(this, [this] { return MemoLines(Memo1); })) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -89,6 +93,8 @@ CombinedPage::CombinedPage(QWidget* parent)
   ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
   connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
           &CombinedPage::AskTarget);
+  connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
+          &CombinedPage::AskDivider);
   connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
     if (size == 2) ShowTableRow(StringGrid4, row);
@@ -175,6 +181,10 @@ void CombinedPage::EndBusy() {
 
 void CombinedPage::AskTarget() {
   search_->Ask();
+}
+
+void CombinedPage::AskDivider() {
+  divider_->Ask();
 }
 
 void CombinedPage::FillFromSeries() {

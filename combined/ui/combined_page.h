@@ -13,6 +13,7 @@
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
+#include "combined/ui/divider_search.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
 #include "combined/ui/target_search.h"
@@ -35,6 +36,9 @@ class CombinedPage : public Page {
   void OnFormCreate() override;
   // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
   void AskTarget();
+  // Asks for a divider and lists the pairs of the list's resistors that meet it (the
+  // four-resistor page asks through this too).
+  void AskDivider();
 
  signals:
   void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
@@ -73,6 +77,7 @@ class CombinedPage : public Page {
   int OuterHeight() const;
 
   TargetSearch* search_;
+  DividerSearch* divider_;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;

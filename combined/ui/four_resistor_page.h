@@ -27,6 +27,7 @@ class FourResistorPage : public Page {
 
  signals:
   void targetSearchRequested();
+  void dividerSearchRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -17,6 +17,21 @@ QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> g
   return action;
 }
 
+QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
+                          QPlainTextEdit* list) {
+  auto* action = new QAction(QStringLiteral("分圧抵抗を検索..."), page);
+  action->setObjectName(QStringLiteral("FindDividerAction"));
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  page->addAction(action);
+  for (StringGrid* grid : grids) {
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->addAction(action);
+  }
+  if (list) list->addAction(action);
+  return action;
+}
+
 QAction* AddSeriesAction(QPlainTextEdit* list) {
   auto* action = new QAction(QStringLiteral("E系列を入力..."), list);
   action->setObjectName(QStringLiteral("FillSeriesAction"));
@@ -25,6 +40,7 @@ QAction* AddSeriesAction(QPlainTextEdit* list) {
     QMenu* menu = list->createStandardContextMenu(at);
     menu->addSeparator();
     menu->addAction(action);
+    menu->addActions(list->actions());
     menu->exec(list->viewport()->mapToGlobal(at));
     delete menu;
   });

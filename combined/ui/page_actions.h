@@ -11,7 +11,13 @@ namespace kw::combined {
 // "目標値を検索...": Ctrl+F anywhere on the page and an item of each grid's context menu.
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids);
 
-// "E系列を入力...", below the list's own items in its context menu.
+// "分圧抵抗を検索...": Ctrl+D anywhere on the page, an item of each grid's context menu and,
+// where the page has the list, of the list's.
+QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
+                          QPlainTextEdit* list = nullptr);
+
+// "E系列を入力...", below the list's own items in its context menu, followed by the searches
+// added to the list.
 QAction* AddSeriesAction(QPlainTextEdit* list);
 
 }  // namespace kw::combined

@@ -1,0 +1,69 @@
+#include "combined/ui/divider_search.h"
+
+#include "combined/divider_rows.h"
+#include "combined/resistor_list.h"
+#include "platform/qt/guard.h"
+#include "platform/qt/message_box.h"
+
+namespace kw::combined {
+
+DividerSearch::DividerSearch(QWidget* page, std::function<std::vector<std::string>()> lines)
+    : QObject(page), page_(page), lines_(std::move(lines)) {
+  last_.vout = "3.3";
+  last_.supply = "5";
+}
+
+void DividerSearch::Ask() {
+  if (dialog_) {
+    dialog_->raise();
+    dialog_->activateWindow();
+    return;
+  }
+  dialog_ = new DividerDialog(page_, last_);
+  connect(dialog_, &DividerDialog::chosen, this,
+          [this](const DividerTexts& texts, const DividerSettings& settings) {
+            last_ = texts;
+            RunHandler([&] { Search(settings); });
+          });
+  dialog_->open();
+}
+
+void DividerSearch::Search(const DividerSettings& settings) {
+  const ListResult list = ReadResistorList(lines_());
+  if (list.failure) {
+    job_.Cancel();
+    if (window_) window_->close();
+    ShowErrorBoxAt(page_, list.failure->box);
+    return;
+  }
+  settings_ = settings;
+  if (!window_) {
+    window_ = new DividerResultWindow(page_->window());
+    connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
+  }
+  job_.Start(
+      [entries = list.entries, settings](TableProgress& progress) {
+        return FindDividerPairs(entries, settings, kDefaultDividerRows, &progress);
+      },
+      [this](std::shared_ptr<const DividerRowsByTotal> found) { ShowResult(*found); },
+      [this](std::exception_ptr error) {
+        if (window_) window_->close();
+        RunHandler([&] { std::rethrow_exception(error); });
+      });
+  window_->ShowSearching(DividerSubject(settings_), job_.Progress());
+}
+
+void DividerSearch::ShowResult(const DividerRowsByTotal& found) {
+  if (!window_) return;
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    for (const DividerRow& row : found[i]) {
+      rows.push_back(DividerCells(row, static_cast<int>(i) + 2, settings_.vout));
+    }
+  }
+  window_->ShowRows(DividerSubject(settings_),
+                    std::vector<std::string>(kDividerHeadings.begin(), kDividerHeadings.end()),
+                    rows);
+}
+
+}  // namespace kw::combined
