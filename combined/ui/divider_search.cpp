@@ -9,6 +9,7 @@ namespace kw::combined {
 
 DividerSearch::DividerSearch(QWidget* page, std::function<std::vector<std::string>()> lines)
     : QObject(page), page_(page), lines_(std::move(lines)) {
+  setObjectName(QStringLiteral("DividerSearch"));
   last_.vout = "3.3";
   last_.supply = "5";
 }

@@ -27,6 +27,8 @@ class DividerSearch : public QObject {
 
   // Opens the dialog, or brings forward the one already open.
   void Ask();
+  // How far the search (the current or the last one) has come.
+  std::shared_ptr<const TableProgress> Progress() const { return job_.Progress(); }
 
  private:
   void Search(const DividerSettings& settings);
