@@ -38,16 +38,28 @@ std::string QuotedLine(std::string_view line) {
   return std::string(line.substr(0, end)) + std::string(ellipsis);
 }
 
-// Lines of one input line: signs removed, half-width, split at the commas.
+// The notation of resistor markings (IEC 60062): a unit letter between two runs of digits
+// stands for the decimal point, so "4k7" is written "4.7k". Any other line stays as it is.
+std::string WithMarkingPoint(std::string piece) {
+  constexpr std::string_view kDigits = "0123456789";
+  const std::size_t letter = piece.find_first_not_of(kDigits);
+  if (letter == 0 || letter == std::string::npos || letter + 1 == piece.size()) return piece;
+  if (std::string_view("kKmM").find(piece[letter]) == std::string_view::npos) return piece;
+  if (piece.find_first_not_of(kDigits, letter + 1) != std::string::npos) return piece;
+  return piece.substr(0, letter) + "." + piece.substr(letter + 1) + piece[letter];
+}
+
+// Lines of one input line: signs removed, half-width, split at the commas, marking notation
+// written with its point.
 std::vector<std::string> SplitLine(const std::string& line) {
   std::string text = ReplaceAll(HalfWidth(ReplaceAll(line, "Ω", "")), " ", "");
   text = ReplaceAll(ReplaceAll(text, ",", "\n"), "､", "\n");
   std::vector<std::string> pieces;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    pieces.push_back(text.substr(start, end - start));
+    pieces.push_back(WithMarkingPoint(text.substr(start, end - start)));
   }
-  pieces.push_back(text.substr(start));
+  pieces.push_back(WithMarkingPoint(text.substr(start)));
   return pieces;
 }
 

@@ -32,8 +32,10 @@ struct ListResult {
 };
 
 // Cleans the list box's lines (one value a line, or several separated by commas) into distinct
-// values sorted by value. A line that is not a value, or is negative, 10^15 ohms or more, or
-// too small to show in five decimals, fails the list; so does a list without values.
+// values sorted by value. A unit letter between two runs of digits stands for the decimal
+// point, as resistors are marked ("4k7" is written "4.7k"). A line that is not a value, or is
+// negative, 10^15 ohms or more, or too small to show in five decimals, fails the list; so does
+// a list without values.
 ListResult ReadResistorList(const std::vector<std::string>& lines);
 
 }  // namespace kw::combined

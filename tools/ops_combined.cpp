@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "combined/combination_search.h"
+#include "combined/copied_row.h"
 #include "combined/e_series.h"
+#include "combined/list_file.h"
 #include "combined/nearest_combinations.h"
 #include "combined/nearest_rows.h"
 #include "combined/one_value.h"
@@ -256,6 +258,32 @@ Json SeriesValues(const Json& request) {
   return Json{{"lines", series.lines}};
 }
 
+// A list file's bytes, given in hexadecimal since they need not be UTF-8.
+std::string HexBytes(const std::string& hex) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) throw BadRequest("field 'hex' must hold pairs of hexadecimal digits");
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) throw BadRequest("field 'hex' must hold pairs of hexadecimal digits");
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  return bytes;
+}
+
+Json ReadListFileAnswer(const Json& request) {
+  const combined::ListFileLines read = combined::ReadListFile(HexBytes(TextField(request, "hex")));
+  if (read.problem == combined::ListFileProblem::None) return Json{{"lines", read.lines}};
+  const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
+  const std::string file = request.contains("file") ? TextField(request, "file") : "";
+  return BoxErrorAnswer(name, combined::ListFileError(read.problem, file));
+}
+
 }  // namespace
 
 void RegisterCombinedOps(OpTable& table) {
@@ -282,6 +310,13 @@ void RegisterCombinedOps(OpTable& table) {
   table["NearestRows"] = NearestRows;
   table["NearestCombinations"] = NearestCombinations;
   table["SeriesValues"] = SeriesValues;
+  table["CopiedRow"] = [](const Json& r) {
+    return Json{{"text", combined::CopiedRowOfText(TextField(r, "text"))}};
+  };
+  table["ReadListFile"] = ReadListFileAnswer;
+  table["WriteListFile"] = [](const Json& r) {
+    return Json{{"text", combined::ListFileBytes(LinesField(r))}};
+  };
 }
 
 }  // namespace kw::calc

@@ -93,9 +93,13 @@ CombinedPage::CombinedPage(QWidget* parent)
   ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
   connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
           &CombinedPage::AskTarget);
+  connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  files_ = new ListFiles(this, Memo1);
+  const ListFileActions fileActions = AddListFileActions(this, Memo1);
+  connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
+  connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
   connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
           &CombinedPage::AskDivider);
-  connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
     if (size == 2) ShowTableRow(StringGrid4, row);
     if (size == 3) ShowTableRow(StringGrid3, row);
@@ -201,7 +205,7 @@ void CombinedPage::FillFromSeries() {
 }
 
 void CombinedPage::Button2Click() {
-  Memo1->clear();
+  SetMemoLines(Memo1, {});
   Memo1->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
 #include "combined/ui/divider_search.h"
+#include "combined/ui/list_files.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
 #include "combined/ui/target_search.h"
@@ -39,6 +40,8 @@ class CombinedPage : public Page {
   // Asks for a divider and lists the pairs of the list's resistors that meet it (the
   // four-resistor page asks through this too).
   void AskDivider();
+  // The list's files (the four-resistor page's keys reach them through this).
+  ListFiles* Files() const { return files_; }
 
  signals:
   void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
@@ -78,6 +81,7 @@ class CombinedPage : public Page {
 
   TargetSearch* search_;
   DividerSearch* divider_;
+  ListFiles* files_ = nullptr;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;

@@ -20,6 +20,9 @@ FourResistorPage::FourResistorPage(QWidget* parent)
           &FourResistorPage::targetSearchRequested);
   connect(AddDividerAction(this, {StringGrid2}), &QAction::triggered, this,
           &FourResistorPage::dividerSearchRequested);
+  const ListFileActions fileActions = AddListFileActions(this);
+  connect(fileActions.read, &QAction::triggered, this, &FourResistorPage::listReadRequested);
+  connect(fileActions.save, &QAction::triggered, this, &FourResistorPage::listSaveRequested);
 }
 
 void FourResistorPage::OnFormCreate() {

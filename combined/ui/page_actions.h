@@ -16,8 +16,16 @@ QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> g
 QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
                           QPlainTextEdit* list = nullptr);
 
-// "E系列を入力...", below the list's own items in its context menu, followed by the searches
-// added to the list.
+// "E系列を入力...", below the list's own items in its context menu.
 QAction* AddSeriesAction(QPlainTextEdit* list);
+
+struct ListFileActions {
+  QAction* read;
+  QAction* save;
+};
+
+// "ファイルから読み込む..." (Ctrl+O) and "ファイルに保存..." (Ctrl+S) anywhere on the page, and,
+// on the page with the list, in its context menu after "E系列を入力...".
+ListFileActions AddListFileActions(QWidget* page, QPlainTextEdit* list = nullptr);
 
 }  // namespace kw::combined

@@ -1,5 +1,6 @@
 #include "combined/ui/result_grid.h"
 
+#include "combined/copied_row.h"
 #include "platform/qt/controls.h"
 #include "platform/tcolor.h"
 
@@ -32,7 +33,11 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
   grid->SetEditable(true);
   grid->SetRangeSelect(true);
-  grid->SetCopyWholeRows(true);  // a copied row is its value and its connection
+  // A copied row is its fields, so that it pastes into a spreadsheet as columns.
+  grid->SetCopyWholeRows(true);
+  grid->SetRowCopier([grid](int row) {
+    return CopiedRow({grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)});
+  });
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState& state) {
         StringGrid2DrawCell(*grid, canvas, col, row, rect, state.selected);

@@ -13,6 +13,7 @@
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/text_box.h"
+#include "platform/qt/undoable_edit.h"
 
 namespace kw::led {
 
@@ -197,22 +198,23 @@ void LedPage::Button5Click() {
               [this](const CurrentResult& result) { Edit14->setText(Text(result.current)); });
 }
 
+// Each box's clearing is one step of its undo (clear() keeps the undo, setText would not).
 void LedPage::Button4Click() {
   Edit1->clear();
-  Edit2->setText(QStringLiteral("0"));
+  ReplaceUndoably(Edit2, QStringLiteral("0"));
   Edit3->clear();
-  Edit4->setText(QStringLiteral("1"));
+  ReplaceUndoably(Edit4, QStringLiteral("1"));
   Edit5->clear();
   Edit13->clear();
   Edit14->clear();
   if (CheckBox4->isChecked()) {
     Edit7->clear();
-    Edit8->setText(QStringLiteral("1"));
+    ReplaceUndoably(Edit8, QStringLiteral("1"));
     Edit9->clear();
   }
   if (CheckBox5->isChecked()) {
     Edit10->clear();
-    Edit11->setText(QStringLiteral("1"));
+    ReplaceUndoably(Edit11, QStringLiteral("1"));
     Edit12->clear();
   }
   SetMemoLines(Memo4, {"計算結果"});

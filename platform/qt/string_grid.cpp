@@ -450,10 +450,15 @@ std::string StringGrid::SelectionText() const {
 }
 
 // Lines of the rows top..bottom: the visible cells of the columns left..right (of every column
-// for whole rows), separated by tabs.
+// for whole rows), separated by tabs; whole rows as the row copier writes them where it is set.
 std::string StringGrid::RowsText(const QRect& cells) const {
   std::string text;
   for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    if (copyWholeRows_ && rowCopier_) {
+      text += rowCopier_(row);
+      text += '\n';
+      continue;
+    }
     bool first = true;
     for (int col = 0; col < colCount_; ++col) {
       const bool inside = copyWholeRows_ || (col >= cells.left() && col <= cells.right());

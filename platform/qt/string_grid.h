@@ -50,13 +50,17 @@ struct CellState {
 // at once.
 using RowSource = std::function<std::vector<std::string>(int row)>;
 
+// The line a copy of whole rows gives for a row, without its line feed.
+using RowCopier = std::function<std::string(int row)>;
+
 // A text grid: Cells[col, row], column widths (0 hides a column), RowCount, FixedRows
 // heading rows that stay on top, the current cell (Col, Row), clicked() when the user moves
 // the current cell by mouse or keys, and an owner-draw handler called for every painted
 // cell after the grid drew its own text at the cell's left + 2, top + 2. Rows have one fixed
 // height and the grid keeps nothing per row, so its cost does not grow with the row count.
 // The current cell carries a focus frame while the grid has the focus; Ctrl+C copies the
-// selection, one line a row, cells separated by tabs. A grid with range selection shows a
+// selection, one line a row, cells separated by tabs (or, for whole rows, as the row's copier
+// writes the row). A grid with range selection shows a
 // selection of more than the current cell highlighted, selects every row with Ctrl+A and offers
 // "コピー" and "すべて選択" in its context menu. Screen readers see it as a table
 // (grid_accessible.h).
@@ -93,6 +97,8 @@ class StringGrid : public QAbstractScrollArea {
   void SetRangeSelect(bool rangeSelect);
   // Ctrl+C copies every visible column of the selected rows, not only the selected columns.
   void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
+  // Whole rows are copied as this writes them instead of their visible cells.
+  void SetRowCopier(RowCopier copier) { rowCopier_ = std::move(copier); }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
 
   // Makes `row` the current row, selects it whole and scrolls it to the middle of the view.
@@ -163,6 +169,7 @@ class StringGrid : public QAbstractScrollArea {
   bool editable_ = false;
   bool rangeSelect_ = false;
   bool copyWholeRows_ = false;
+  RowCopier rowCopier_;
   int col_ = 0;
   int row_;
   int anchorCol_ = 0;

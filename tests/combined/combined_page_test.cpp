@@ -180,8 +180,8 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
   }
 
-  // Ctrl+C puts the selected rows on the clipboard, value and connection separated by a tab,
-  // without the hidden marker; the mark's place stays a space.
+  // Ctrl+C puts the selected rows on the clipboard as tab-separated fields without padding:
+  // value, connection, range and, for a red row, the mark "*".
   void copiesTheSelectedRows() {
     TypeList("10,1000");
     Calculate();
@@ -193,13 +193,13 @@ class CombinedPageTest : public kw::test::FormTest {
                       grid->CellRect(0, 2).center());
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("5.00\t10 P 10     (4.75-5.25)\n9.90\t10 P 1000   (9.40-10.4)\n"));
+             QStringLiteral("5.00\t10 P 10\t(4.75-5.25)\n9.90\t10 P 1000\t(9.40-10.4)\t*\n"));
     // Keys extend the selection as well.
     QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 3);
-    QVERIFY(
-        QApplication::clipboard()->text().endsWith(QStringLiteral("\t10 S 10     (19.0-21.0)\n")));
+    QVERIFY(QApplication::clipboard()->text().endsWith(
+        QStringLiteral("\n20.0\t10 S 10\t(19.0-21.0)\n")));
   }
 
   // A selection of tens of thousands of rows is copied while events go on being handled, and
@@ -227,10 +227,8 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(!copiedBefore);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 35517);  // and an empty piece after the last line break
-    QCOMPARE(lines.front(), QString::fromStdString(grid->Cell(0, 1) + "\t" + grid->Cell(1, 1)));
-    QCOMPARE(lines[35515],
-             QString::fromStdString(grid->Cell(0, 35516) + "\t" + grid->Cell(1, 35516)));
-    QVERIFY(!lines[35515].contains(QLatin1Char('*')));
+    QCOMPARE(lines.front(), QStringLiteral("250\t1k P 1k P 1k P 1k\t(238-263)"));
+    QCOMPARE(lines[35515], QStringLiteral("32800\t8.2k S 8.2k S 8.2k S 8.2k\t(31160-34440)"));
   }
 
   // A selection beyond what the clipboard takes is refused with a box that says how many rows

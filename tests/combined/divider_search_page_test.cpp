@@ -203,7 +203,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
   void theListIsSearchedBeforeItIsCalculated() {
     auto* memo = Control<QPlainTextEdit>("Memo1");
     memo->setPlainText(QStringLiteral("4.7k\n1K\n2.2k, 10k\n22k"));
-    // The list's menu holds the search after its own items.
+    // The list's menu ends in the search.
     QCOMPARE(memo->actions().back()->text(), QStringLiteral("分圧抵抗を検索..."));
     OpenDialog(memo);
     Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
