@@ -1,6 +1,8 @@
 // The divider search on the combined-resistance pages, driven as a user would: Ctrl+D or a
 // menu item, the dialog filled in, the result window read.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -217,6 +220,21 @@ class DividerSearchPageTest : public kw::test::FormTest {
     QCOMPARE(Control<QLabel>("DividerSubject")->text(), QStringLiteral("分圧　Vin 5V　Vout 3.3V"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("4.7k\n1K\n2.2k, 10k\n22k"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("0"));
+
+    // The window stands wholly on the main window's screen; it opens on its first row, and
+    // Ctrl+C copies the rows chosen, one line each, as the rows read.
+    auto* window = Control<QWidget>("DividerResultWindow");
+    QVERIFY(form_->screen()->availableGeometry().contains(window->frameGeometry()));
+    auto* table = Control<QTableWidget>("DividerRows");
+    QCOMPARE(table->currentRow(), 0);
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             rows[1] + QLatin1Char('\n') + rows[2] + QLatin1Char('\n'));
+    QTest::keyClick(table, Qt::Key_Escape);
+    DeleteClosed();
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("DividerResultWindow")).isEmpty());
 
     // Again from the four-resistor page's grid menu: the dialog keeps what was chosen.
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
