@@ -19,6 +19,9 @@
 #include "combined/row_text.h"
 #include "platform/compare_text.h"
 #include "tests/support/resistor_entries.h"
+#ifndef _WIN32
+#include "tests/support/address_space_limit.h"
+#endif
 
 namespace {
 
@@ -214,6 +217,25 @@ TEST(DividerPairs, ProgressAndCancelling) {
   cancelled.Cancel();
   EXPECT_THROW(FindDividerPairs(entries, settings, 5, &cancelled), TableCancelled);
 }
+
+// Where the machine cannot give what the search needs, it is refused with the run-time's own
+// refusal, which the window and the driver show as the memory message; a search that fits
+// runs under the same limit.
+#ifndef _WIN32
+TEST(DividerPairs, RefusedBeforeItStartsWhereMemoryIsShort) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "sanitizers need their own address space";
+  std::vector<ResistorEntry> entries;
+  for (int value = 1; value <= 3000; ++value) {
+    entries.push_back({std::to_string(value), static_cast<double>(value)});
+  }
+  const DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt};
+  ASSERT_GT(DividerPairsMemory(entries.size(), 2), 100e6L);
+  const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+  EXPECT_THROW(FindDividerPairs(entries, settings, 5), std::bad_alloc);
+  entries.resize(100);
+  EXPECT_EQ(FindDividerPairs(entries, settings, 5)[2].size(), 5u);
+}
+#endif
 
 TEST(DividerPairs, MemoryOfTheSearch) {
   // Tens of megabytes for a thousand values; nothing the legs cannot number.
