@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combined/copied_row.h"
 #include "combined/nearest_rows.h"
 #include "platform/float_text.h"
 
 namespace kw::combined {
 
 namespace {
+
+const char* const kTotalCaptions[] = {"２本", "３本", "４本"};
 
 // Fixed-point decimals that give `digits` significant digits.
 int DecimalsFor(long double value, int digits) {
@@ -19,25 +22,35 @@ int DecimalsFor(long double value, int digits) {
 }  // namespace
 
 std::vector<std::string> DividerCells(const DividerRow& row, int resistors, double wanted) {
-  return {std::to_string(resistors) + "本",
+  return {kTotalCaptions[resistors - 2],
           row.r1,
           row.r2,
           VoltsText(row.vout),
-          DeviationText(row.vout, wanted),
+          DeviationText(row.vout, wanted) + "%",
           OhmsText(row.total)};
 }
 
 std::string DividerRowText(const DividerRow& row, int resistors, double wanted) {
-  return CopiedCells(DividerCells(row, resistors, wanted));
+  const std::vector<std::string> cells = DividerCells(row, resistors, wanted);
+  const std::vector<std::string_view> fields(cells.begin(), cells.end());
+  return JoinedFields(fields);
 }
 
-std::string CopiedCells(const std::vector<std::string>& cells) {
-  std::string text;
-  for (const std::string& cell : cells) {
-    if (!text.empty()) text += '\t';
-    text += cell;
+ResultRows DividerResultRows(const DividerRowsByTotal& found, double wanted) {
+  ResultRows result;
+  result.columns = {{"本数", ColumnAlign::Left},  {"R1", ColumnAlign::Left},
+                    {"R2", ColumnAlign::Left},    {"出力電圧[V]", ColumnAlign::Right},
+                    {"誤差", ColumnAlign::Right}, {"R1+R2[Ω]", ColumnAlign::Right}};
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const int resistors = static_cast<int>(i) + 2;
+    if (found[i].empty()) {
+      result.rows.push_back({{kTotalCaptions[i], "組み合わせなし", "", "", "", ""}});
+    }
+    for (const DividerRow& row : found[i]) {
+      result.rows.push_back({DividerCells(row, resistors, wanted)});
+    }
   }
-  return text;
+  return result;
 }
 
 std::string DividerSubject(const DividerSettings& settings) {

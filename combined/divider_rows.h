@@ -1,26 +1,25 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "combined/divider_pairs.h"
 #include "combined/divider_settings.h"
+#include "combined/result_rows.h"
 
 namespace kw::combined {
 
-// The columns of a divider's result rows.
-inline constexpr std::array<std::string_view, 6> kDividerHeadings = {
-    "本数", "R1", "R2", "出力電圧[V]", "誤差[%]", "R1+R2[Ω]"};
-
-// A row's cells under kDividerHeadings: the resistors in all ("3本"), the legs, the output
-// voltage, its deviation from `wanted` as the target search writes deviations, and R1 + R2.
+// A row's cells as the result window lists them: the resistors in all ("３本", as the target
+// search writes sizes), the legs, the output voltage, its deviation from `wanted` as the
+// target search writes deviations, and R1 + R2.
 std::vector<std::string> DividerCells(const DividerRow& row, int resistors, double wanted);
 
-// The row as one line: its cells separated by tabs, as a copy of the row gives it.
+// The row as one line: its cells as a copy of the row gives them.
 std::string DividerRowText(const DividerRow& row, int resistors, double wanted);
-std::string CopiedCells(const std::vector<std::string>& cells);
+
+// What the result window lists: for 2, 3 and 4 resistors in all the rows found, nearest
+// first ("組み合わせなし" where a total has none).
+ResultRows DividerResultRows(const DividerRowsByTotal& found, double wanted);
 
 // What was searched for, as the result window heads its rows: the kind, the voltages and the
 // bounds of R1 + R2 where given ("分圧　Vin 5V　Vout 3.3V　R1+R2 10k～100k").

@@ -254,7 +254,8 @@ class Search {
     for (const Found& row : nearest.Rows()) {
       rows.push_back({writer_.Text(row.kind, row.indices, row.marked, row.key,
                                    writer_.TextsOfValue(row.key, texts)),
-                      row.value, DeviationText(row.value, target_), row.value == target_});
+                      row.value, DeviationText(row.value, target_), row.value == target_,
+                      row.marked});
     }
     return rows;
   }
@@ -542,7 +543,8 @@ std::vector<NearestCombination> SearchTable(const std::vector<ResistorEntry>& en
   std::vector<NearestCombination> rows;
   for (const auto& [distance, row] : nearest) {
     const double value = table.Value(row);
-    rows.push_back({table.RowText(row), value, DeviationText(value, target), value == target});
+    rows.push_back({table.RowText(row), value, DeviationText(value, target), value == target,
+                    table.Cells(row).mark == "*"});
   }
   return rows;
 }

@@ -19,6 +19,7 @@ struct NearestCombination {
   double value = 0;       // as the table computes it, not as printed
   std::string deviation;  // DeviationText(value, target)
   bool exact = false;     // the value is the target
+  bool marked = false;    // one resistor smaller than another's tolerance: shown red
 };
 
 // The `count` (1 to kMostNearestCombinations) rows nearest `target` (ohms, positive) that the

@@ -56,15 +56,7 @@ void DividerSearch::Search(const DividerSettings& settings) {
 
 void DividerSearch::ShowResult(const DividerRowsByTotal& found) {
   if (!window_) return;
-  std::vector<std::vector<std::string>> rows;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    for (const DividerRow& row : found[i]) {
-      rows.push_back(DividerCells(row, static_cast<int>(i) + 2, settings_.vout));
-    }
-  }
-  window_->ShowRows(DividerSubject(settings_),
-                    std::vector<std::string>(kDividerHeadings.begin(), kDividerHeadings.end()),
-                    rows);
+  window_->ShowRows(DividerSubject(settings_), DividerResultRows(found, settings_.vout));
 }
 
 }  // namespace kw::combined

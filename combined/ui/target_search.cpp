@@ -5,6 +5,7 @@
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
+#include "combined/target_result_rows.h"
 #include "combined/ui/target_dialog.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
@@ -68,7 +69,8 @@ void TargetSearch::SearchList() {
         }
         return found;
       },
-      [this](std::shared_ptr<const NearestBySize> found) { ShowResult(*found); },
+      [this, entries = list.entries, target = target_->value](
+          std::shared_ptr<const NearestBySize> found) { ShowResult(*found, entries, target); },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });
@@ -76,17 +78,10 @@ void TargetSearch::SearchList() {
   window_->ShowSearching(target_->text, job_.Progress());
 }
 
-void TargetSearch::ShowResult(const NearestBySize& found) {
+void TargetSearch::ShowResult(const NearestBySize& found, const std::vector<ResistorEntry>& entries,
+                              double target) {
   if (!window_) return;
-  std::array<std::string, 3> bySize;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    for (const NearestCombination& row : found[i]) {
-      if (!bySize[i].empty()) bySize[i] += '\n';
-      bySize[i] += NearestSummary(row.text, row.exact, row.deviation);
-    }
-    if (found[i].empty()) bySize[i] = "組み合わせなし";
-  }
-  window_->Show(target_->text, bySize);
+  window_->ShowRows(target_->text, TargetResultRows(found, entries, target));
 }
 
 namespace {

@@ -58,7 +58,8 @@ class TargetSearch : public QObject {
  private:
   void Search(const OneValue& target);
   void SearchList();
-  void ShowResult(const NearestBySize& found);
+  void ShowResult(const NearestBySize& found, const std::vector<ResistorEntry>& entries,
+                  double target);
 
   QWidget* page_;
   std::function<SearchInputs()> inputs_;

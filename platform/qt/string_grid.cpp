@@ -14,6 +14,7 @@
 
 #include "platform/copy_limit.h"
 #include "platform/machine_memory.h"
+#include "platform/qt/copy_actions.h"
 #include "platform/qt/grid_accessible.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
@@ -148,21 +149,13 @@ void StringGrid::SetRangeSelect(bool rangeSelect) {
   if (rangeSelect_ && contextMenuPolicy() != Qt::ActionsContextMenu) AddSelectionActions();
 }
 
-// The menu items name the keys; the keys themselves stay with keyPressEvent.
+// The page may add its own items after a separator.
 void StringGrid::AddSelectionActions() {
-  setContextMenuPolicy(Qt::ActionsContextMenu);
-  const auto keys = [](QKeySequence::StandardKey key) {
-    return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-  };
-  auto* copy = new QAction(QStringLiteral("コピー") + keys(QKeySequence::Copy), this);
-  copy->setObjectName(QStringLiteral("CopyAction"));
-  connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
-  auto* all = new QAction(QStringLiteral("すべて選択") + keys(QKeySequence::SelectAll), this);
-  all->setObjectName(QStringLiteral("SelectAllAction"));
-  connect(all, &QAction::triggered, this, &StringGrid::SelectAll);
+  AddCopyActions(
+      this, [this] { CopySelection(); }, [this] { SelectAll(); });
   auto* separator = new QAction(this);
   separator->setSeparator(true);
-  addActions({copy, all, separator});
+  addAction(separator);
 }
 
 void StringGrid::SelectAll() {

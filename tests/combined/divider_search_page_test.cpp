@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "app/form1.h"
@@ -61,38 +61,41 @@ class DividerSearchPageTest : public kw::test::FormTest {
     DeleteClosed();
   }
 
+  QWidget* Window() { return Control<QWidget>("DividerResultWindow"); }
+
   // The rows the result window lists, each as a copy gives it, once the search has ended.
   QStringList Listed() {
     const bool ended = QTest::qWaitFor(
         [this] {
           const auto windows = form_->findChildren<QWidget*>(QStringLiteral("DividerResultWindow"));
           return windows.size() == 1 && windows.front()->isVisible() &&
-                 !Control<QWidget>("DividerPanel")->isVisible();
+                 !Control<QWidget>(*windows.front(), "SearchPanel")->isVisible();
         },
         kw::test::kCalculationBound);
     if (!ended) return {};
-    auto* table = Control<QTableWidget>("DividerRows");
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    const QAbstractItemModel* rows = Control<QTableView>(*Window(), "ResultRows")->model();
+    QStringList listed;
+    for (int row = 0; row < rows->rowCount(); ++row) {
       QStringList cells;
-      for (int column = 0; column < table->columnCount(); ++column) {
-        cells << table->item(row, column)->text();
+      for (int column = 0; column < rows->columnCount(); ++column) {
+        cells << rows->index(row, column).data().toString();
       }
-      rows << cells.join(QLatin1Char('\t'));
+      listed << cells.join(QLatin1Char('\t'));
     }
-    return rows;
+    return listed;
   }
 
   // What the core gives for the list and the settings, row by row as the window lists them.
   static QStringList Expected(const std::vector<std::string>& lines,
                               const DividerSettings& settings) {
-    const DividerRowsByTotal found =
-        FindDividerPairs(ReadResistorList(lines).entries, settings, kDefaultDividerRows);
+    const ResultRows found = DividerResultRows(
+        FindDividerPairs(ReadResistorList(lines).entries, settings, kDefaultDividerRows),
+        settings.vout);
     QStringList rows;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-      for (const DividerRow& row : found[i]) {
-        rows << QString::fromStdString(DividerRowText(row, static_cast<int>(i) + 2, settings.vout));
-      }
+    for (const ResultRow& row : found.rows) {
+      QStringList cells;
+      for (const std::string& cell : row.cells) cells << QString::fromStdString(cell);
+      rows << cells.join(QLatin1Char('\t'));
     }
     return rows;
   }
@@ -216,17 +219,17 @@ class DividerSearchPageTest : public kw::test::FormTest {
     QCOMPARE(rows, Expected({"4.7k", "1K", "2.2k, 10k", "22k"},
                             {DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt}));
     QCOMPARE(rows.size(), 3 * kDefaultDividerRows);
-    QVERIFY2(rows[0].startsWith(QStringLiteral("2本\t")), qPrintable(rows[0]));
-    QCOMPARE(Control<QLabel>("DividerSubject")->text(), QStringLiteral("分圧　Vin 5V　Vout 3.3V"));
+    QVERIFY2(rows[0].startsWith(QStringLiteral("２本\t")), qPrintable(rows[0]));
+    QCOMPARE(Control<QLabel>(*Window(), "ResultSubject")->text(),
+             QStringLiteral("分圧　Vin 5V　Vout 3.3V"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("4.7k\n1K\n2.2k, 10k\n22k"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("0"));
 
     // The window stands wholly on the main window's screen; it opens on its first row, and
     // Ctrl+C copies the rows chosen, one line each, as the rows read.
-    auto* window = Control<QWidget>("DividerResultWindow");
-    QVERIFY(form_->screen()->availableGeometry().contains(window->frameGeometry()));
-    auto* table = Control<QTableWidget>("DividerRows");
-    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(form_->screen()->availableGeometry().contains(Window()->frameGeometry()));
+    auto* table = Control<QTableView>(*Window(), "ResultRows");
+    QCOMPARE(table->currentIndex().row(), 0);
     table->selectRow(1);
     QTest::keyClick(table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -278,8 +281,8 @@ class DividerSearchPageTest : public kw::test::FormTest {
     Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
     PressOk();
     // The result comes through the event loop, which has not run since the search started.
-    auto* window = Control<QWidget>("DividerResultWindow");
-    QVERIFY(Control<QWidget>("DividerPanel")->isVisible());
+    auto* window = Window();
+    QVERIFY(Control<QWidget>(*window, "SearchPanel")->isVisible());
     const auto progress = Control<DividerSearch>("DividerSearch")->Progress();
     window->close();
     DeleteClosed();

@@ -68,6 +68,7 @@ void ExpectTheTablesRows(const std::vector<ResistorEntry>& entries, const Result
     EXPECT_TRUE(SameBits(found[i].value, value)) << "row " << i;
     EXPECT_EQ(found[i].deviation, DeviationText(value, target)) << "row " << i;
     EXPECT_EQ(found[i].exact, value == target) << "row " << i;
+    EXPECT_EQ(found[i].marked, table.Cells(expected[i]).mark == "*") << "row " << i;
   }
   const auto nearest = FindNearestRow(table, target);
   ASSERT_EQ(nearest.has_value(), !found.empty());
