@@ -143,8 +143,7 @@ constexpr std::size_t kLegsPerCheckpoint = 4096;
 
 class Search {
  public:
-  Search(const std::vector<ResistorEntry>& entries, const DividerSettings& settings)
-      : entries_(entries), settings_(settings) {}
+  explicit Search(const DividerSettings& settings) : settings_(settings) {}
 
   double Vout(double r1, double r2) const {
     if (settings_.kind == DividerKind::Divider) {
@@ -226,7 +225,6 @@ class Search {
     }
   }
 
-  const std::vector<ResistorEntry>& entries_;
   const DividerSettings& settings_;
 };
 
@@ -264,7 +262,7 @@ DividerRowsByTotal FindDividerPairs(const std::vector<ResistorEntry>& entries,
   // The resistors of R1 and of R2, for each total.
   constexpr std::pair<int, int> kSplits[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
   for (const auto& [first, second] : kSplits) ExpectWork(progress, byParts[first]->size());
-  const Search search(entries, settings);
+  const Search search(settings);
   DividerRowsByTotal rows;
   for (int total = 2; total <= 4; ++total) {
     Nearest nearest(entries, static_cast<std::size_t>(count));
