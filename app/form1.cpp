@@ -1,12 +1,16 @@
 #include "app/form1.h"
 
+#include "platform/qt/combo_accessible.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
+#include "platform/qt/read_only_text_accessible.h"
 
 namespace kw {
 
 TForm1::TForm1() {
+  InstallComboAccessible();
+  InstallReadOnlyTextAccessible();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
   // The name a task bar or window list shows, where the platform keeps one apart from the

@@ -3,8 +3,10 @@
 #include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/row_count_summary.h"
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -144,6 +146,7 @@ void CombinedPage::Button1Click() {
       search_->SetTable(4, nullptr);
       emit fourResistorTableReady(nullptr);
       BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
+        Announce(this, Text(RowCountSummary(Label21->Count(), Label3->Count(), four->Size())));
         search_->SetTable(4, four);
         emit fourResistorTableReady(std::move(four));
         search_->TablesRecalculated();

@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "platform/qt/page.h"
+
 namespace kw::combined {
 
 namespace {
@@ -10,8 +12,7 @@ QAction* AddPageAction(QWidget* page, const char* text, const char* name, QKeySe
   auto* action = new QAction(QString::fromUtf8(text), page);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
-  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  page->addAction(action);
+  kw::AddPageAction(page, action);
   return action;
 }
 

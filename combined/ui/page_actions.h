@@ -8,7 +8,8 @@
 
 namespace kw::combined {
 
-// "目標値を検索...": Ctrl+F anywhere on the page and an item of each grid's context menu.
+// "目標値を検索...": Ctrl+F wherever the focus is while the page is in front, and an item of
+// each grid's context menu.
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids);
 
 // "分圧抵抗を検索...": Ctrl+D anywhere on the page, an item of each grid's context menu and,
@@ -24,8 +25,9 @@ struct ListFileActions {
   QAction* save;
 };
 
-// "ファイルから読み込む..." (Ctrl+O) and "ファイルに保存..." (Ctrl+S) anywhere on the page, and,
-// on the page with the list, in its context menu after "E系列を入力...".
+// "ファイルから読み込む..." (Ctrl+O) and "ファイルに保存..." (Ctrl+S) wherever the focus is while
+// the page is in front, and, on the page with the list, in its context menu after
+// "E系列を入力...".
 ListFileActions AddListFileActions(QWidget* page, QPlainTextEdit* list = nullptr);
 
 }  // namespace kw::combined

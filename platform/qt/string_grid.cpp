@@ -161,27 +161,40 @@ void StringGrid::AddSelectionActions() {
 void StringGrid::SelectAll() {
   if (!rangeSelect_) return;
   FinishEdit(true);
+  const QRect before = ShownSelection();
   anchorCol_ = 0;
   anchorRow_ = fixedRows_;
   col_ = colCount_ - 1;
   while (col_ > 0 && colWidths_[static_cast<std::size_t>(col_)] == 0) --col_;
   row_ = std::max(fixedRows_, rowCount_ - 1);
   viewport()->update();
+  NotifyIfSelectionChanged(before);
 }
 
 void StringGrid::SelectRow(int row) {
   FinishEdit(false);
+  const QRect before = ShownSelection();
   row_ = anchorRow_ = std::clamp(row, fixedRows_, rowCount_ - 1);
   col_ = 0;
   anchorCol_ = colCount_ - 1;
   CenterRow(row_);
   viewport()->update();
+  NotifyIfSelectionChanged(before);
 }
 
 QRect StringGrid::Selection() const {
   if (!rangeSelect_) return QRect(QPoint(col_, row_), QPoint(col_, row_));
   return QRect(QPoint(std::min(col_, anchorCol_), std::min(row_, anchorRow_)),
                QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
+}
+
+bool StringGrid::SelectionShown() const {
+  const QRect selection = Selection();
+  return selection.width() > 1 || selection.height() > 1;
+}
+
+void StringGrid::NotifyIfSelectionChanged(const QRect& before) {
+  if (ShownSelection() != before) NotifySelectionChanged(this);
 }
 
 bool StringGrid::IsSelected(int col, int row) const {
@@ -255,6 +268,7 @@ void StringGrid::MoveTo(int col, int row, bool extend) {
   }
   if (col < 0 || col >= colCount_) col = col_;
   row = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+  const QRect before = ShownSelection();
   col_ = col;
   row_ = row;
   if (!extend || !rangeSelect_) {
@@ -264,6 +278,7 @@ void StringGrid::MoveTo(int col, int row, bool extend) {
   ScrollToShow(col, row);
   viewport()->update();
   if (hasFocus()) NotifyCurrentCell(this);
+  NotifyIfSelectionChanged(before);
 }
 
 void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
@@ -288,9 +303,7 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
 void StringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), ToQColor(clWindow, palette()));
-  const QRect selection = Selection();
-  // The current cell alone is shown by its focus frame; a selection of more cells highlighted.
-  const bool highlighted = selection.width() > 1 || selection.height() > 1;
+  const bool highlighted = SelectionShown();
   const bool focused = hasFocus();
   const int lines = std::min(rowCount_, fixedRows_ + VisibleDataRows() + 1);
   for (int line = 0; line < lines; ++line) {

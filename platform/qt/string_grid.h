@@ -70,6 +70,8 @@ class StringGrid : public QAbstractScrollArea {
  public:
   using DrawCellHandler =
       std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
+  // What a screen reader adds to a cell's text, such as why the cell is drawn as it is.
+  using CellDescriber = std::function<std::string(int col, int row)>;
 
   StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent = nullptr);
   ~StringGrid() override;
@@ -100,6 +102,10 @@ class StringGrid : public QAbstractScrollArea {
   // Whole rows are copied as this writes them instead of their visible cells.
   void SetRowCopier(RowCopier copier) { rowCopier_ = std::move(copier); }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
+  void SetCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+  std::string CellDescription(int col, int row) const {
+    return describer_ ? describer_(col, row) : std::string();
+  }
 
   // Makes `row` the current row, selects it whole and scrolls it to the middle of the view.
   void SelectRow(int row);
@@ -111,6 +117,9 @@ class StringGrid : public QAbstractScrollArea {
   QRect Selection() const;
   // Whether a cell belongs to the selection: to its rows where whole rows are copied.
   bool IsSelected(int col, int row) const;
+  // Whether the selection is drawn highlighted: only when it holds more than the current cell,
+  // which its focus frame shows alone.
+  bool SelectionShown() const;
   // The text that Ctrl+C puts on the clipboard, made at once (a large selection is copied in
   // slices between events).
   std::string SelectionText() const;
@@ -156,6 +165,8 @@ class StringGrid : public QAbstractScrollArea {
   void CopySelection();
   void AddSelectionActions();
   void CopyNextSlice();
+  QRect ShownSelection() const { return SelectionShown() ? Selection() : QRect(); }
+  void NotifyIfSelectionChanged(const QRect& before);
 
   int colCount_;
   int rowCount_;
@@ -166,6 +177,7 @@ class StringGrid : public QAbstractScrollArea {
   mutable int cachedRow_ = -1;  // the source row read last, so a row's texts are made once
   mutable std::vector<std::string> cachedCells_;
   DrawCellHandler drawCell_;
+  CellDescriber describer_;
   bool editable_ = false;
   bool rangeSelect_ = false;
   bool copyWholeRows_ = false;
