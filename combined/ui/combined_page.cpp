@@ -72,13 +72,9 @@ CombinedPage::CombinedPage(QWidget* parent)
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
       Panel1(new BusyPanel(this)),
-      search_(new TargetSearch(this,
-                               [this] {
-                                 return SearchInputs{MemoLines(Memo1),
-                                                     ComboBox1->currentText().toStdString(),
-                                                     Options()};
-                               })),
-      divider_(new DividerSearch(this, [this] { return MemoLines(Memo1); })) {
+      search_(new TargetSearch(this, [this] {
+        return SearchInputs{MemoLines(Memo1), ComboBox1->currentText().toStdString(), Options()};
+      })) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -100,6 +96,7 @@ CombinedPage::CombinedPage(QWidget* parent)
   const ListFileActions fileActions = AddListFileActions(this, Memo1);
   connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
   connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
+  divider_ = new DividerSearch(this, [this] { return MemoLines(Memo1); });
   connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
           &CombinedPage::AskDivider);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {

@@ -80,7 +80,7 @@ class CombinedPage : public Page {
   int OuterHeight() const;
 
   TargetSearch* search_;
-  DividerSearch* divider_;
+  DividerSearch* divider_ = nullptr;
   ListFiles* files_ = nullptr;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
