@@ -127,10 +127,12 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
-PairList SortedPairs(const std::vector<double>& values, bool parallel) {
+// A long list takes a while to pair and sort: the search can be stopped between its resistors.
+PairList SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress) {
   std::vector<Pair> pairs;
   pairs.reserve(values.size() * (values.size() + 1) / 2);
   for (std::size_t i = 0; i < values.size(); ++i) {
+    Checkpoint(progress);
     for (std::size_t j = i; j < values.size(); ++j) {
       const double a = values[i], b = values[j];
       pairs.push_back(
@@ -139,6 +141,7 @@ PairList SortedPairs(const std::vector<double>& values, bool parallel) {
   }
   std::sort(pairs.begin(), pairs.end(),
             [](const Pair& x, const Pair& y) { return x.value < y.value; });
+  Checkpoint(progress);
   PairList list;
   list.values.reserve(pairs.size());
   list.leaves.reserve(pairs.size());
@@ -212,7 +215,7 @@ struct Walk {
 class Search {
  public:
   Search(const std::vector<ResistorEntry>& entries, int size, double tolerance,
-         const FourResistorOptions& options, double target)
+         const FourResistorOptions& options, double target, TableProgress* progress)
       : size_(size), tolerance_(tolerance), target_(target), writer_(entries, size) {
     for (const ResistorEntry& entry : entries) values_.push_back(entry.value);
     for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
@@ -225,8 +228,8 @@ class Search {
       if (enabled) splits_.push_back(&split);
     }
     if (splits_.empty()) return;
-    pairs_[0] = SortedPairs(values_, false);
-    pairs_[1] = SortedPairs(values_, true);
+    pairs_[0] = SortedPairs(values_, false, progress);
+    pairs_[1] = SortedPairs(values_, true, progress);
     if (tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -575,7 +578,7 @@ std::vector<NearestCombination> FindNearestCombinations(const std::vector<Resist
   if (std::isinf(bytes)) throw std::bad_alloc();
   RequireMemory(bytes);
   Checkpoint(progress);
-  return Search(entries, size, tolerance, options, target).Run(wanted, progress);
+  return Search(entries, size, tolerance, options, target, progress).Run(wanted, progress);
 }
 
 }  // namespace kw::combined

@@ -125,11 +125,13 @@ std::uint64_t AvailableMemoryBytes() {
   return SystemAvailable();
 }
 
-void RequireMemory(long double bytes) {
+bool FitsInMemory(long double bytes) {
   const std::uint64_t available = AvailableMemoryBytes();
-  if (available != kUnknown && bytes > static_cast<long double>(available)) {
-    throw std::bad_alloc();
-  }
+  return available == kUnknown || bytes <= static_cast<long double>(available);
+}
+
+void RequireMemory(long double bytes) {
+  if (!FitsInMemory(bytes)) throw std::bad_alloc();
 }
 
 }  // namespace kw

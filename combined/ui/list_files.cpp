@@ -14,6 +14,7 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 #include "platform/qt/text_box.h"
 #include "platform/qt/undoable_edit.h"
 
@@ -32,6 +33,10 @@ QString DraggedFile(const QMimeData* data) {
   return {};
 }
 
+// Each file dialog opens once.
+constexpr const char* kReadDialog = "ListReadDialog";
+constexpr const char* kSaveDialog = "ListSaveDialog";
+
 void ShowProblem(const QWidget* page, ListFileProblem problem, const QString& path) {
   ShowErrorBoxAt(page, ListFileError(problem, QDir::toNativeSeparators(path).toStdString()));
 }
@@ -45,8 +50,10 @@ ListFiles::ListFiles(QWidget* page, QPlainTextEdit* list)
 }
 
 void ListFiles::AskRead() {
+  if (RaiseOpenWindow(page_, kReadDialog)) return;
   auto* dialog = new QFileDialog(page_, QStringLiteral("ファイルから読み込む"), folder_,
                                  QString::fromUtf8(kFileTypes));
+  dialog->setObjectName(QString::fromLatin1(kReadDialog));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
@@ -58,8 +65,10 @@ void ListFiles::AskRead() {
 }
 
 void ListFiles::AskSave() {
+  if (RaiseOpenWindow(page_, kSaveDialog)) return;
   auto* dialog = new QFileDialog(page_, QStringLiteral("ファイルに保存"), folder_,
                                  QString::fromUtf8(kFileTypes));
+  dialog->setObjectName(QString::fromLatin1(kSaveDialog));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("txt"));
   dialog->selectFile(QStringLiteral("抵抗値.txt"));

@@ -1,6 +1,7 @@
 #include "combined/ui/target_search.h"
 
 #include <QEvent>
+#include <new>
 
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
@@ -9,6 +10,7 @@
 #include "combined/ui/target_dialog.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 
 namespace kw::combined {
 
@@ -19,11 +21,16 @@ void TargetSearch::SetTable(int size, std::shared_ptr<const ResultTable> table) 
   tables_[static_cast<std::size_t>(size - 2)] = std::move(table);
 }
 
+const std::shared_ptr<const ResultTable>& TargetSearch::Table(int size) const {
+  return tables_[static_cast<std::size_t>(size - 2)];
+}
+
 void TargetSearch::TablesRecalculated() {
   if (window_ && target_) RunHandler([this] { SearchList(); });
 }
 
 void TargetSearch::Ask() {
+  if (RaiseOpenWindow(page_, TargetDialog::kName)) return;
   const QString last = target_ ? QString::fromStdString(target_->text) : QString();
   auto* dialog = new TargetDialog(page_, last);
   connect(dialog, &TargetDialog::chosen, this,
@@ -53,6 +60,11 @@ void TargetSearch::SearchList() {
     if (window_) window_->close();
     ShowErrorBoxAt(page_, list.failure->box);
     return;
+  }
+  if (list.entries.size() > kMostSearchedEntries) {
+    job_.Cancel();
+    if (window_) window_->close();
+    throw std::bad_alloc();
   }
   const double tolerance = ToleranceFraction(inputs.tolerance);
   if (!window_) {

@@ -130,6 +130,25 @@ void StringGrid::SetSource(int rowCount, RowSource source) {
   emit sourceChanged();
 }
 
+StringGrid::DataRows StringGrid::ShownDataRows() const {
+  DataRows rows{rowCount_, source_, {}, col_, row_, anchorCol_, anchorRow_, TopRow()};
+  for (const auto& [at, text] : cells_) {
+    if (at.second >= fixedRows_) rows.cells.emplace(at, text);
+  }
+  return rows;
+}
+
+void StringGrid::RestoreDataRows(DataRows rows) {
+  SetSource(rows.rowCount, std::move(rows.source));
+  cells_.merge(rows.cells);
+  col_ = rows.col;
+  row_ = rows.row;
+  anchorCol_ = rows.anchorCol;
+  anchorRow_ = rows.anchorRow;
+  SetTopRow(rows.topRow);
+  viewport()->update();
+}
+
 int StringGrid::ColWidth(int col) const {
   return colWidths_[static_cast<std::size_t>(col)];
 }

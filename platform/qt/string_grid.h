@@ -82,6 +82,17 @@ class StringGrid : public QAbstractScrollArea {
   // scrolled back to its first data row, which becomes the current row.
   void SetSource(int rowCount, RowSource source);
 
+  // The data rows as shown: their rows and stored cells, the current cell, the selection and
+  // the scroll position, to be put back as they were (when the work that replaced them stops).
+  struct DataRows {
+    int rowCount = 0;
+    RowSource source;
+    std::map<std::pair<int, int>, std::string> cells;
+    int col = 0, row = 0, anchorCol = 0, anchorRow = 0, topRow = 0;
+  };
+  DataRows ShownDataRows() const;
+  void RestoreDataRows(DataRows rows);
+
   int RowCount() const { return rowCount_; }
   int ColCount() const { return colCount_; }
   int FixedRows() const { return fixedRows_; }

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <system_error>
 
 #include "app/form1.h"
 #include "combined/e_series.h"
@@ -24,6 +25,8 @@
 #include "combined/result_rows.h"
 #include "combined/result_table.h"
 #include "combined/row_pieces.h"
+#include "combined/ui/target_search.h"
+#include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/qt_conversions.h"
@@ -111,6 +114,13 @@ class TargetSearchPageTest : public kw::test::FormTest {
   static bool RowInView(StringGrid* grid, int tableRow) {
     const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
     return grid->viewport()->rect().contains(cell);
+  }
+
+  // A list of `count` distinct values.
+  static QString LongList(int count) {
+    QStringList values;
+    for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
+    return values.join(QLatin1Char('\n'));
   }
 
   static std::vector<ResistorEntry> Entries(const QString& list) {
@@ -349,7 +359,9 @@ class TargetSearchPageTest : public kw::test::FormTest {
       QVERIFY(kw::test::Calculate(*form_));
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QCOMPARE(
+        QString::fromStdString(boxes_[0].message),
+        QStringLiteral("メモリが不足しています.\n４本の組み合わせの表は作成できませんでした."));
     QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("3660"));
 
@@ -359,6 +371,76 @@ class TargetSearchPageTest : public kw::test::FormTest {
     QVERIFY2(four[0].startsWith(QStringLiteral("3300\t")), qPrintable(four[0]));
     QCOMPARE(boxes_.size(), std::size_t{1});
 #endif
+  }
+
+  // Closing the result window while the list is searched ends the search: its thread goes.
+  void closingTheResultWindowEndsTheSearch() {
+    const int threadsBefore = kw::test::WorkThreadCount();
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
+    QCOMPARE(kw::test::WorkThreadCount(), threadsBefore + 1);
+    Control<QWidget>("TargetResultWindow")->close();
+    DeleteClosed();
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QVERIFY(boxes_.empty());
+  }
+
+  // A list whose search would take minutes and gigabytes is refused before it starts, as a
+  // table beyond the memory is.
+  void aListBeyondReasonIsRefused() {
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(kMostSearchedEntries + 1));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // Where no thread starts, the search shows the system's message and no result window, and
+  // searches again once threads start.
+  void aSearchWhoseThreadCannotStart() {
+    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QTRY_COMPARE(boxes_.size(), std::size_t{1});
+    kw::combined::SetWorkThreadStarter(nullptr);
+    DeleteClosed();
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("Resource temporarily unavailable."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(Nearest(2), QStringLiteral("3200\t1k S 2.2k\t(3040-3360)\t-3.03%"));
+  }
+
+  // A second request for a dialog that is open brings the open one forward; none is stacked.
+  void aSecondRequestShowsTheOpenDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("target") << "FindTargetAction"
+                            << "TargetDialog";
+    QTest::newRow("E series") << "FillSeriesAction"
+                              << "SeriesDialog";
+    QTest::newRow("read a file") << "ReadListFileAction"
+                                 << "ListReadDialog";
+    QTest::newRow("save a file") << "SaveListFileAction"
+                                 << "ListSaveDialog";
+  }
+  void aSecondRequestShowsTheOpenDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    const QWidget& page = *Control<QWidget>("TabSheet1");
+    for (int request = 0; request < 3; ++request) {
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      Control<QAction>(page, qPrintable(action))->trigger();
+      QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
+    }
+    auto* open = Control<QDialog>(qPrintable(dialog));
+    QVERIFY(open->isVisible());
+    QTRY_VERIFY(open->isActiveWindow());
+    open->reject();
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a
