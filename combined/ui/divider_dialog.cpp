@@ -40,7 +40,7 @@ DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
       legParts_(new QComboBox(this)),
       totalMin_(Edit(this, "DividerTotalMin", last.totalMin)),
       totalMax_(Edit(this, "DividerTotalMax", last.totalMax)) {
-  setObjectName(QStringLiteral("DividerDialog"));
+  setObjectName(QString::fromLatin1(kName));
   setWindowTitle(QStringLiteral("分圧抵抗を検索"));
   setAttribute(Qt::WA_DeleteOnClose);
   kind_->setObjectName(QStringLiteral("DividerKind"));

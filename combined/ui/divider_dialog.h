@@ -17,6 +17,8 @@ class DividerDialog : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr const char* kName = "DividerDialog";
+
   DividerDialog(QWidget* page, const DividerTexts& last);
 
   void accept() override;

@@ -4,6 +4,7 @@
 #include "combined/resistor_list.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 
 namespace kw::combined {
 
@@ -15,18 +16,14 @@ DividerSearch::DividerSearch(QWidget* page, std::function<std::vector<std::strin
 }
 
 void DividerSearch::Ask() {
-  if (dialog_) {
-    dialog_->raise();
-    dialog_->activateWindow();
-    return;
-  }
-  dialog_ = new DividerDialog(page_, last_);
-  connect(dialog_, &DividerDialog::chosen, this,
+  if (RaiseOpenWindow(page_, DividerDialog::kName)) return;
+  auto* dialog = new DividerDialog(page_, last_);
+  connect(dialog, &DividerDialog::chosen, this,
           [this](const DividerTexts& texts, const DividerSettings& settings) {
             last_ = texts;
             RunHandler([&] { Search(settings); });
           });
-  dialog_->open();
+  dialog->open();
 }
 
 void DividerSearch::Search(const DividerSettings& settings) {

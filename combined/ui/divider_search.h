@@ -38,7 +38,6 @@ class DividerSearch : public QObject {
   std::function<std::vector<std::string>()> lines_;
   DividerTexts last_;
   DividerSettings settings_;
-  QPointer<DividerDialog> dialog_;
   QPointer<DividerResultWindow> window_;
   BackgroundJob<DividerRowsByTotal> job_;
 };
