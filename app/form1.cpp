@@ -48,6 +48,8 @@ TForm1::TForm1() {
           &combined::FourResistorPage::ShowNearestRow);
   connect(TabSheet4, &combined::FourResistorPage::targetSearchRequested, TabSheet1,
           &combined::CombinedPage::AskTarget);
+  connect(TabSheet4, &combined::FourResistorPage::dividerSearchRequested, TabSheet1,
+          &combined::CombinedPage::AskDivider);
   connect(TabSheet4, &combined::FourResistorPage::listReadRequested, TabSheet1->Files(),
           &combined::ListFiles::AskRead);
   connect(TabSheet4, &combined::FourResistorPage::listSaveRequested, TabSheet1->Files(),

@@ -32,7 +32,10 @@ std::optional<NearestRow> FindNearestRow(const ResultTable& table, double target
 // it: rows at the same distance are equally near.
 long double RowDistance(double value, double target);
 
-// (value - target) / target × 100 in double, two decimals (halves away from zero) after "+"
+// (value - target) / target × 100 in double.
+double DeviationPercent(double value, double target);
+
+// DeviationPercent with two decimals (halves away from zero) after "+"
 // where the value is at or above the target and "-" below, as "+0.30" or "-12.50".
 std::string DeviationText(double value, double target);
 

@@ -17,6 +17,7 @@
 #include "platform/machine_memory.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
+#include "tools/list_fields.h"
 #include "tools/table_answers.h"
 
 namespace kw::calc {
@@ -31,17 +32,6 @@ constexpr int kSizes[] = {2, 3, 4};
 // A listed row is held three times over: as a row, as a JSON object and as answer text.
 constexpr long double kBytesPerListedRow = 640;
 
-std::vector<std::string> LinesField(const Json& request) {
-  const Json& field = Field(request, "lines");
-  if (!field.is_array()) throw BadRequest("field 'lines' must be an array of texts");
-  std::vector<std::string> lines;
-  for (const Json& line : field) {
-    if (!line.is_string()) throw BadRequest("field 'lines' must be an array of texts");
-    lines.push_back(line.get<std::string>());
-  }
-  return lines;
-}
-
 std::vector<ResistorEntry> EntriesField(const Json& request) {
   const Json& field = Field(request, "entries");
   if (!field.is_array()) throw BadRequest("field 'entries' must be an array");
@@ -55,25 +45,6 @@ std::vector<ResistorEntry> EntriesField(const Json& request) {
 FourResistorOptions OptionsField(const Json& request) {
   return {BoolField(request, "series", true), BoolField(request, "parallel", true),
           BoolField(request, "mixed", true)};
-}
-
-// The list's answer: the rewritten lines, then the entries or the failure.
-Json ListAnswer(const combined::ListResult& list) {
-  Json answer;
-  if (list.failure) {
-    const bool bad = list.failure->error == combined::ListError::BadValue;
-    answer = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", combined::ListErrorBox(*list.failure));
-    if (bad) answer["line"] = list.failure->line;
-  }
-  answer["lines"] = list.lines;
-  if (!list.failure) {
-    Json entries = Json::array();
-    for (const ResistorEntry& entry : list.entries) {
-      entries.push_back({{"text", entry.text}, {"value", DoubleText(entry.value)}});
-    }
-    answer["entries"] = entries;
-  }
-  return answer;
 }
 
 // The fault that ends `work`, as the answer's "fault" field writes it; none when it ends well.

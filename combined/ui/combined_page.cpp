@@ -106,6 +106,9 @@ CombinedPage::CombinedPage(QWidget* parent)
   const ListFileActions fileActions = AddListFileActions(this, Memo1);
   connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
   connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
+  divider_ = new DividerSearch(this, [this] { return MemoLines(Memo1); });
+  connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
+          &CombinedPage::AskDivider);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
     if (size == 2) ShowTableRow(StringGrid4, row);
     if (size == 3) ShowTableRow(StringGrid3, row);
@@ -272,6 +275,10 @@ CountLabel* CombinedPage::CountOf(int size) const {
 
 void CombinedPage::AskTarget() {
   search_->Ask();
+}
+
+void CombinedPage::AskDivider() {
+  divider_->Ask();
 }
 
 void CombinedPage::FillFromSeries() {

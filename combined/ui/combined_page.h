@@ -15,6 +15,7 @@
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
+#include "combined/ui/divider_search.h"
 #include "combined/ui/list_files.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
@@ -39,6 +40,9 @@ class CombinedPage : public Page {
   void OnFormCreate() override;
   // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
   void AskTarget();
+  // Asks for a divider and lists the pairs of the list's resistors that meet it (the
+  // four-resistor page asks through this too).
+  void AskDivider();
   // The list's files (the four-resistor page's keys reach them through this).
   ListFiles* Files() const { return files_; }
 
@@ -86,6 +90,7 @@ class CombinedPage : public Page {
   int OuterHeight() const;
 
   TargetSearch* search_;
+  DividerSearch* divider_ = nullptr;
   ListFiles* files_ = nullptr;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;

@@ -28,6 +28,18 @@ QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> g
   return action;
 }
 
+QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
+                          QPlainTextEdit* list) {
+  QAction* action = AddPageAction(page, "分圧抵抗を検索...", "FindDividerAction",
+                                  QKeySequence(Qt::CTRL | Qt::Key_D));
+  for (StringGrid* grid : grids) {
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->addAction(action);
+  }
+  if (list) list->addAction(action);
+  return action;
+}
+
 // The list's own actions follow its standard items in its context menu.
 QAction* AddSeriesAction(QPlainTextEdit* list) {
   auto* action = new QAction(QStringLiteral("E系列を入力..."), list);

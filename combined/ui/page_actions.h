@@ -12,6 +12,11 @@ namespace kw::combined {
 // each grid's context menu.
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids);
 
+// "分圧抵抗を検索...": Ctrl+D anywhere on the page, an item of each grid's context menu and,
+// where the page has the list, of the list's.
+QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
+                          QPlainTextEdit* list = nullptr);
+
 // "E系列を入力...", below the list's own items in its context menu.
 QAction* AddSeriesAction(QPlainTextEdit* list);
 

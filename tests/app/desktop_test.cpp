@@ -337,7 +337,7 @@ class DesktopTest : public kw::test::FormTest {
     for (QAction* action : grid->actions()) {
       if (!action->isSeparator()) menu << action->text().section(u'\t', 0, 0);
     }
-    QCOMPARE(menu, (QStringList{"コピー", "すべて選択", "目標値を検索..."}));
+    QCOMPARE(menu, (QStringList{"コピー", "すべて選択", "目標値を検索...", "分圧抵抗を検索..."}));
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
     QCOMPARE(grid->Selection().height(), 1);

@@ -163,11 +163,12 @@ class ListBoxTest : public kw::test::FormTest {
     QCOMPARE(Memo()->toPlainText(), QStringLiteral("99"));
   }
 
-  // The list's menu holds the items after "E系列を入力..."; Ctrl+O on either combined page opens
-  // the dialog whose file is read into the list, Ctrl+S the dialog that saves it.
+  // The list's menu holds the items after "E系列を入力..." (the divider search follows them);
+  // Ctrl+O on either combined page opens the dialog whose file is read into the list, Ctrl+S the
+  // dialog that saves it.
   void bothPagesReachTheFilesByKey() {
     const QList<QAction*> items = Memo()->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[1]->text(), QStringLiteral("ファイルから読み込む..."));
     QCOMPARE(items[2]->text(), QStringLiteral("ファイルに保存..."));
     Write("keyed.txt", QByteArray("47\n"));

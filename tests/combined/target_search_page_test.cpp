@@ -244,7 +244,10 @@ class TargetSearchPageTest : public kw::test::FormTest {
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* find = grid->actions().back();
+    // The page's own action, among the grid's menu items.
+    auto* find =
+        Control<QWidget>("TabSheet4")->findChild<QAction*>(QStringLiteral("FindTargetAction"));
+    QVERIFY(grid->actions().contains(find));
     QCOMPARE(find->text(), QStringLiteral("目標値を検索..."));
     find->trigger();
     kw::test::Type(Control<QLineEdit>("TargetEdit"), QStringLiteral("3.3k"));
