@@ -47,7 +47,7 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   });
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState& state) {
-        StringGrid2DrawCell(*grid, canvas, col, row, rect, state.selected);
+        DrawResultCell(*grid, canvas, col, row, rect, state.selected);
       });
   grid->SetCellDescriber([grid](int col, int row) {
     return IsMarkedValue(*grid, col, row) ? std::string(kMarkedValueDescription) : std::string();
@@ -91,8 +91,8 @@ void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
   count->SetCount(0);
 }
 
-void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
-                         const QRect& rect, bool selected) {
+void DrawResultCell(const StringGrid& grid, CellCanvas& canvas, int col, int row, const QRect& rect,
+                    bool selected) {
   const bool heading = row < grid.FixedRows();
   SetCellColors(canvas, heading, IsMarkedValue(grid, col, row), selected);
   canvas.FillRect(rect);

@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/text_box.h"
 #include "tests/support/page_test_support.h"
@@ -62,7 +62,7 @@ class LongLineTest : public QObject {
 
  private slots:
   void everyTextBoxTakesAMegabyteLineAndStaysResponsive() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::clipboard()->setText(QString(kLineLength, u'7'));
@@ -100,7 +100,7 @@ class LongLineTest : public QObject {
   // The LED page's result box stops wrapping while it holds a long line and wraps again once
   // its lines are short.
   void aLongLineSwitchesWrappingOffForAWhile() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     kw::test::Control<kw::PageControl>(form, "PageControl1")->setCurrentIndex(2);

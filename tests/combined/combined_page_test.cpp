@@ -21,7 +21,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/e_series.h"
 #include "combined/result_table.h"
 #include "combined/ui/busy_panel.h"

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <system_error>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"

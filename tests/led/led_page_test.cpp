@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
