@@ -16,7 +16,7 @@ class QPainter;
 
 namespace kw {
 
-// Text alignment of DrawTextA in an owner-drawn cell: one line, vertically centred.
+// Where a draw-cell handler puts a text in its cell: on one line, vertically centred.
 enum class CellAlign { Left, Center, Right };
 
 // The drawing surface of one grid cell as the draw-cell handler sees it. System colours are
