@@ -1,14 +1,13 @@
 // The driver binary speaks one JSON answer per request line and survives bad lines.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "tests/support/driver_process.h"
 
 namespace {
 
@@ -20,25 +19,10 @@ std::vector<nlohmann::json> RunDriver(
     const ParseAnswer& parse = [](const std::string& line) {
       return nlohmann::json::parse(line);
     }) {
-  // A folder of its own, so that tests running side by side never share an input file.
-  const QTemporaryDir folder;
-  EXPECT_TRUE(folder.isValid());
-  const std::string inputFile = folder.filePath(QStringLiteral("input.jsonl")).toStdString();
-  std::ofstream(inputFile) << input;
-  const std::string command = launcher + KIRIWAME_CALC + " < '" + inputFile + "'";
-  FILE* pipe = popen(command.c_str(), "r");
+  const kw::test::DriverRun run = kw::test::RunDriverProcess(input, launcher);
+  EXPECT_EQ(run.status, 0);
   std::vector<nlohmann::json> answers;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    answers.push_back(parse(line));
-    line.clear();
-  }
-  EXPECT_EQ(pclose(pipe), 0);
-  std::filesystem::remove(inputFile);
+  for (const std::string& line : run.answers) answers.push_back(parse(line));
   return answers;
 }
 
