@@ -132,6 +132,18 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
   }
 }
 
+// A line longer than the memory left can hold is answered as out of memory, without an op it
+// could not read, and the line after it is served.
+TEST(DriverProtocol, AnswersALineTooLongForItsMemory) {
+  const std::string tooLong =
+      R"({"op": "StrToInt", "text": ")" + std::string(64'000'000, '7') + R"("})";
+  const std::string next = R"({"op": "StrToInt", "text": "7"})";
+  const auto answers = RunDriver(tooLong + "\n" + next + "\n", "prlimit --as=157286400 ");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (nlohmann::json{{"op", nullptr}, {"fault", "メモリが不足しています"}}));
+  EXPECT_EQ(answers[1]["value"], 7);
+}
+
 // Work beyond what a limited process can be given is refused as out of memory, not ended by the
 // system; the driver goes on with the next line.
 TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
