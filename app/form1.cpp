@@ -1,12 +1,16 @@
 #include "app/form1.h"
 
+#include "platform/qt/combo_accessible.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
+#include "platform/qt/read_only_text_accessible.h"
 
 namespace kw {
 
 TForm1::TForm1() {
+  InstallComboAccessible();
+  InstallReadOnlyTextAccessible();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
   // The name a task bar or window list shows, where the platform keeps one apart from the
@@ -44,6 +48,12 @@ TForm1::TForm1() {
           &combined::FourResistorPage::ShowNearestRow);
   connect(TabSheet4, &combined::FourResistorPage::targetSearchRequested, TabSheet1,
           &combined::CombinedPage::AskTarget);
+  connect(TabSheet4, &combined::FourResistorPage::dividerSearchRequested, TabSheet1,
+          &combined::CombinedPage::AskDivider);
+  connect(TabSheet4, &combined::FourResistorPage::listReadRequested, TabSheet1->Files(),
+          &combined::ListFiles::AskRead);
+  connect(TabSheet4, &combined::FourResistorPage::listSaveRequested, TabSheet1->Files(),
+          &combined::ListFiles::AskSave);
 
   RunHandler([this] { FormCreate(); });
 }

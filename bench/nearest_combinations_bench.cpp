@@ -68,6 +68,45 @@ void BM_ThousandValues(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandValues)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Every whole value from 1 to 1,000 and targets far above all its rows (the greatest is
+// 4,000), where rows crowd at almost the same distance: all three sizes, as many rows as the
+// search gives.
+void FarTargets(benchmark::State& state, double target) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 1000; ++value) lines.push_back(std::to_string(value));
+  const std::vector<ResistorEntry> kit = ReadResistorList(lines).entries;
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (const int size : {2, 3, 4}) {
+      benchmark::DoNotOptimize(FindNearestCombinations(kit, size, 0.05, {}, target, count));
+    }
+  }
+  state.counters["peak_rss_MB"] = PeakMegabytes();
+}
+
+void BM_ThousandWholeValuesAt1e13(benchmark::State& state) {
+  FarTargets(state, 1e13);
+}
+BENCHMARK(BM_ThousandWholeValuesAt1e13)->Arg(5)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ThousandWholeValuesAt1e14(benchmark::State& state) {
+  FarTargets(state, 1e14);
+}
+BENCHMARK(BM_ThousandWholeValuesAt1e14)
+    ->Arg(5)
+    ->Arg(50)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ThousandWholeValuesBelow1e15(benchmark::State& state) {
+  FarTargets(state, 999999999999999);
+}
+BENCHMARK(BM_ThousandWholeValuesBelow1e15)
+    ->Arg(5)
+    ->Arg(50)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // Every four-resistor combination of the E24 kit once, each distinct row's value worked out
 // and the five nearest kept: what the search spares.
 void BM_BruteForceE24FourResistors(benchmark::State& state) {

@@ -110,10 +110,13 @@ double Joined(Join join, double p, double a, double b) {
   return p;
 }
 
-// The double arithmetic that places the rows differs from a row's value by far less than
-// this fraction of the target and the distance, so a row is passed over only when it cannot
-// be as near as the rows kept.
+// The double arithmetic that places a row differs from the row's value by far less than this
+// fraction of the placed value; the distances, worked out in extended precision, differ by far
+// less than kDistanceSlack of themselves. So a row is passed over only when it cannot be as
+// near as the rows kept. Neither margin grows with the target: a target far beyond every row
+// leaves as few rows to look at as one among them.
 constexpr long double kPlacingSlack = 1e-12L;
+constexpr long double kDistanceSlack = 1e-15L;
 
 // Walks that stop after this many rows while the nearest are not yet known are taken up again
 // once they are.
@@ -124,10 +127,12 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
-PairList SortedPairs(const std::vector<double>& values, bool parallel) {
+// A long list takes a while to pair and sort: the search can be stopped between its resistors.
+PairList SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress) {
   std::vector<Pair> pairs;
   pairs.reserve(values.size() * (values.size() + 1) / 2);
   for (std::size_t i = 0; i < values.size(); ++i) {
+    Checkpoint(progress);
     for (std::size_t j = i; j < values.size(); ++j) {
       const double a = values[i], b = values[j];
       pairs.push_back(
@@ -136,6 +141,7 @@ PairList SortedPairs(const std::vector<double>& values, bool parallel) {
   }
   std::sort(pairs.begin(), pairs.end(),
             [](const Pair& x, const Pair& y) { return x.value < y.value; });
+  Checkpoint(progress);
   PairList list;
   list.values.reserve(pairs.size());
   list.leaves.reserve(pairs.size());
@@ -209,7 +215,7 @@ struct Walk {
 class Search {
  public:
   Search(const std::vector<ResistorEntry>& entries, int size, double tolerance,
-         const FourResistorOptions& options, double target)
+         const FourResistorOptions& options, double target, TableProgress* progress)
       : size_(size), tolerance_(tolerance), target_(target), writer_(entries, size) {
     for (const ResistorEntry& entry : entries) values_.push_back(entry.value);
     for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
@@ -222,8 +228,8 @@ class Search {
       if (enabled) splits_.push_back(&split);
     }
     if (splits_.empty()) return;
-    pairs_[0] = SortedPairs(values_, false);
-    pairs_[1] = SortedPairs(values_, true);
+    pairs_[0] = SortedPairs(values_, false, progress);
+    pairs_[1] = SortedPairs(values_, true, progress);
     if (tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -251,7 +257,8 @@ class Search {
     for (const Found& row : nearest.Rows()) {
       rows.push_back({writer_.Text(row.kind, row.indices, row.marked, row.key,
                                    writer_.TextsOfValue(row.key, texts)),
-                      row.value, DeviationText(row.value, target_), row.value == target_});
+                      row.value, DeviationText(row.value, target_), row.value == target_,
+                      row.marked});
     }
     return rows;
   }
@@ -341,6 +348,30 @@ class Search {
     return low;
   }
 
+  // Where a walk's next row lies: the side it is on, and the least distance from the target
+  // that a row placed there can have; none once the walk has no rows left.
+  struct Step {
+    bool downward;
+    long double least;
+    bool none() const { return std::isinf(least); }
+  };
+  Step Next(const Walk& walk, const Split& split, const Choice& choice) const {
+    const PairList& pairs = PairsOf(split);
+    constexpr long double kNone = std::numeric_limits<long double>::infinity();
+    const long double target = target_;
+    const double below =
+        walk.down > 0 ? Joined(split.join, pairs.values[walk.down - 1], choice.a, choice.b) : 0;
+    const double above =
+        walk.up < pairs.size() ? Joined(split.join, pairs.values[walk.up], choice.a, choice.b) : 0;
+    const long double toBelow = walk.down > 0 ? target - below : kNone;
+    const long double toAbove = walk.up < pairs.size() ? above - target : kNone;
+    const bool downward = toBelow <= toAbove;
+    const long double distance = downward ? toBelow : toAbove;
+    if (distance == kNone) return {downward, kNone};
+    return {downward,
+            distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance};
+  }
+
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
   // further on can be among the nearest or `most` rows are walked past. True when stopped by
   // `most`.
@@ -348,24 +379,12 @@ class Search {
     const Split& split = *splits_[walk.split];
     const PairList& pairs = PairsOf(split);
     const Choice choice = ChoiceOf(split, walk.other);
-    constexpr double kNone = std::numeric_limits<double>::infinity();
     for (std::size_t steps = 0;; ++steps) {
-      const double toBelow =
-          walk.down > 0
-              ? target_ - Joined(split.join, pairs.values[walk.down - 1], choice.a, choice.b)
-              : kNone;
-      const double toAbove =
-          walk.up < pairs.size()
-              ? Joined(split.join, pairs.values[walk.up], choice.a, choice.b) - target_
-              : kNone;
-      const double distance = std::min(toBelow, toAbove);
-      if (distance == kNone) return false;
-      const long double least =
-          distance - kPlacingSlack * (static_cast<long double>(target_) + std::fabs(distance));
-      if (least > nearest.Bound()) return false;
+      const Step step = Next(walk, split, choice);
+      if (step.none() || step.least > nearest.Bound()) return false;
       if (steps == most) return true;
       const std::array<uint16_t, 2>& pair =
-          toBelow <= toAbove ? pairs.leaves[--walk.down] : pairs.leaves[walk.up++];
+          step.downward ? pairs.leaves[--walk.down] : pairs.leaves[walk.up++];
       Offer(split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
     }
   }
@@ -394,13 +413,11 @@ class Search {
     }
   }
 
-  // The choices first..last-1 (numbered across the splits): each walked a little, then the
-  // walks cut short taken up again, now that the nearest rows are known.
-  std::vector<Found> SearchPart(const std::vector<std::size_t>& firstOther, std::size_t first,
-                                std::size_t last, std::size_t count,
-                                TableProgress* progress) const {
-    Nearest nearest(writer_, count);
-    std::vector<Walk> cut;
+  // Calls visit(walk) for the walk of each choice first..last-1 (numbered across the splits),
+  // standing where the choice's rows meet the target.
+  template <typename Visit>
+  void ForEachWalk(const std::vector<std::size_t>& firstOther, std::size_t first, std::size_t last,
+                   TableProgress* progress, const Visit& visit) const {
     std::size_t checked = first;
     for (std::size_t s = 0; s < splits_.size(); ++s) {
       const std::size_t begin = std::max(first, firstOther[s]);
@@ -416,11 +433,55 @@ class Search {
         const Choice choice = ChoiceOf(split, other);
         if (at == begin || choice.startsRun) crossing = PairsOf(split).size();
         crossing = Crossing(split, choice, crossing);
-        Walk walk{s, other, crossing, crossing};
-        if (Continue(walk, nearest, FirstWalkLength(count))) cut.push_back(walk);
+        visit(at, Walk{s, other, crossing, crossing}, choice);
       }
     }
     Checkpoint(progress, last - checked);
+  }
+
+  // The choices first..last-1: first the few whose rows come nearest the target, then each of
+  // the others, each walked a little, then the walks cut short taken up again, now that the
+  // nearest rows are known. Walking the nearest choices first bounds the rest at once wherever
+  // the target lies; otherwise a target beyond every row, where each choice in turn comes
+  // nearer than the one before, would walk every choice as far as a walk goes unbounded.
+  std::vector<Found> SearchPart(const std::vector<std::size_t>& firstOther, std::size_t first,
+                                std::size_t last, std::size_t count,
+                                TableProgress* progress) const {
+    struct Seed {
+      long double least;
+      std::size_t at;
+      Walk walk;
+      bool operator<(const Seed& other) const {
+        return least != other.least ? least < other.least : at < other.at;
+      }
+    };
+    std::vector<Seed> seeds;  // a heap, the farthest on top
+    ForEachWalk(firstOther, first, last, nullptr,
+                [&](std::size_t at, const Walk& walk, const Choice& choice) {
+                  const Seed seed{Next(walk, *splits_[walk.split], choice).least, at, walk};
+                  if (seeds.size() == count && !(seed < seeds.front())) return;
+                  seeds.push_back(seed);
+                  std::push_heap(seeds.begin(), seeds.end());
+                  if (seeds.size() <= count) return;
+                  std::pop_heap(seeds.begin(), seeds.end());
+                  seeds.pop_back();
+                });
+    std::sort(seeds.begin(), seeds.end());
+    Nearest nearest(writer_, count);
+    std::vector<Walk> cut;
+    const auto walkOn = [&](Walk walk) {
+      if (Continue(walk, nearest, FirstWalkLength(count))) cut.push_back(walk);
+    };
+    std::vector<std::size_t> seeded;
+    for (const Seed& seed : seeds) {
+      walkOn(seed.walk);
+      seeded.push_back(seed.at);
+    }
+    std::sort(seeded.begin(), seeded.end());
+    ForEachWalk(firstOther, first, last, progress,
+                [&](std::size_t at, const Walk& walk, const Choice&) {
+                  if (!std::binary_search(seeded.begin(), seeded.end(), at)) walkOn(walk);
+                });
     for (Walk& walk : cut) Continue(walk, nearest, std::numeric_limits<std::size_t>::max());
     return nearest.Rows();
   }
@@ -485,7 +546,8 @@ std::vector<NearestCombination> SearchTable(const std::vector<ResistorEntry>& en
   std::vector<NearestCombination> rows;
   for (const auto& [distance, row] : nearest) {
     const double value = table.Value(row);
-    rows.push_back({table.RowText(row), value, DeviationText(value, target), value == target});
+    rows.push_back({table.RowText(row), value, DeviationText(value, target), value == target,
+                    table.Cells(row).mark == "*"});
   }
   return rows;
 }
@@ -516,7 +578,7 @@ std::vector<NearestCombination> FindNearestCombinations(const std::vector<Resist
   if (std::isinf(bytes)) throw std::bad_alloc();
   RequireMemory(bytes);
   Checkpoint(progress);
-  return Search(entries, size, tolerance, options, target).Run(wanted, progress);
+  return Search(entries, size, tolerance, options, target, progress).Run(wanted, progress);
 }
 
 }  // namespace kw::combined

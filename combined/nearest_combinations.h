@@ -19,6 +19,7 @@ struct NearestCombination {
   double value = 0;       // as the table computes it, not as printed
   std::string deviation;  // DeviationText(value, target)
   bool exact = false;     // the value is the target
+  bool marked = false;    // one resistor smaller than another's tolerance: shown red
 };
 
 // The `count` (1 to kMostNearestCombinations) rows nearest `target` (ohms, positive) that the
@@ -31,7 +32,9 @@ struct NearestCombination {
 // searched as a sorted list of pair values against every choice of the other leaves (none,
 // one resistor, two resistors, or another pair from a sorted list), halving the list for the
 // pair that meets the target and walking away from it either side while rows could still be
-// among the nearest: about n² log n work and memory for n² pairs, not n⁴. Values are worked
+// among the nearest: about n² log n work and memory for n² pairs, not n⁴. The choices whose
+// rows come nearest the target are walked first, so that the others are bounded at once
+// wherever the target lies, far beyond every row too. Values are worked
 // out in the table's own formulas only for the rows walked past. Lists with a value that is
 // not positive, where the values no longer grow with the pairs, are searched in their table.
 //

@@ -1,9 +1,7 @@
 #include "combined/nearest_rows.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "combined/row_text.h"
 #include "combined/value_field.h"
 #include "platform/float_text.h"
 
@@ -100,22 +98,13 @@ long double RowDistance(double value, double target) {
   return std::fabs(static_cast<long double>(value) - static_cast<long double>(target));
 }
 
-std::string DeviationText(double value, double target) {
-  const double deviation = (value - target) / target * 100;
-  return (value >= target ? "+" : "-") + FormatFloat(0, 2, std::fabs(deviation));
+double DeviationPercent(double value, double target) {
+  return (value - target) / target * 100;
 }
 
-std::string NearestSummary(std::string_view rowText, bool exact, std::string_view deviation) {
-  const std::size_t separator = rowText.find(kFieldSeparator);
-  std::string value(rowText.substr(0, separator));
-  std::string connection(rowText.substr(separator + kFieldSeparator.size()));
-  value.erase(0, value.find_first_not_of(' '));
-  value.erase(value.find_last_not_of(' ') + 1);
-  // The mark moves to the grid's hidden column, leaving a space.
-  std::replace(connection.begin(), connection.end(), '*', ' ');
-  connection.erase(connection.find_last_not_of(' ') + 1);
-  return value + std::string(kFieldSeparator) + connection +
-         (exact ? "　目標値に一致" : "　誤差 " + std::string(deviation) + "%");
+std::string DeviationText(double value, double target) {
+  return (value >= target ? "+" : "-") +
+         FormatFloat(0, 2, std::fabs(DeviationPercent(value, target)));
 }
 
 }  // namespace kw::combined

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "combined/result_table.h"
 
@@ -33,12 +32,11 @@ std::optional<NearestRow> FindNearestRow(const ResultTable& table, double target
 // it: rows at the same distance are equally near.
 long double RowDistance(double value, double target);
 
-// (value - target) / target × 100 in double, two decimals (halves away from zero) after "+"
+// (value - target) / target × 100 in double.
+double DeviationPercent(double value, double target);
+
+// DeviationPercent with two decimals (halves away from zero) after "+"
 // where the value is at or above the target and "-" below, as "+0.30" or "-12.50".
 std::string DeviationText(double value, double target);
-
-// What the search's result window says of a row: its value and connection as the grid shows
-// them, then "誤差 +0.30%", or "目標値に一致" for an exact hit.
-std::string NearestSummary(std::string_view rowText, bool exact, std::string_view deviation);
 
 }  // namespace kw::combined

@@ -21,6 +21,8 @@ constexpr int kKeyWidth = 21;
 constexpr int kKeyDecimals = 5;
 // The longest line the half-width mapping's buffer holds, in code page 932 bytes.
 constexpr std::size_t kLongestMappedLine = 1023;
+// How many lines go between two looks at the progress.
+constexpr std::size_t kLinesPerCheckpoint = 1024;
 
 // The offending line as the box quotes it: whole up to the length the half-width mapping
 // takes, and a longer one cut with "…" to that length, so that the box stays the size of a box.
@@ -38,16 +40,28 @@ std::string QuotedLine(std::string_view line) {
   return std::string(line.substr(0, end)) + std::string(ellipsis);
 }
 
-// Lines of one input line: signs removed, half-width, split at the commas.
+// The notation of resistor markings (IEC 60062): a unit letter between two runs of digits
+// stands for the decimal point, so "4k7" is written "4.7k". Any other line stays as it is.
+std::string WithMarkingPoint(std::string piece) {
+  constexpr std::string_view kDigits = "0123456789";
+  const std::size_t letter = piece.find_first_not_of(kDigits);
+  if (letter == 0 || letter == std::string::npos || letter + 1 == piece.size()) return piece;
+  if (std::string_view("kKmM").find(piece[letter]) == std::string_view::npos) return piece;
+  if (piece.find_first_not_of(kDigits, letter + 1) != std::string::npos) return piece;
+  return piece.substr(0, letter) + "." + piece.substr(letter + 1) + piece[letter];
+}
+
+// Lines of one input line: signs removed, half-width, split at the commas, marking notation
+// written with its point.
 std::vector<std::string> SplitLine(const std::string& line) {
   std::string text = ReplaceAll(HalfWidth(ReplaceAll(line, "Ω", "")), " ", "");
   text = ReplaceAll(ReplaceAll(text, ",", "\n"), "､", "\n");
   std::vector<std::string> pieces;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    pieces.push_back(text.substr(start, end - start));
+    pieces.push_back(WithMarkingPoint(text.substr(start, end - start)));
   }
-  pieces.push_back(text.substr(start));
+  pieces.push_back(WithMarkingPoint(text.substr(start)));
   return pieces;
 }
 
@@ -111,17 +125,27 @@ void SetFailure(ListResult& result, ListError error, BoxError box, std::string l
   failure.line = std::move(line);
 }
 
+// Counts a line of one of the reading's passes at the progress.
+void LineDone(TableProgress* progress, std::size_t index) {
+  if (index % kLinesPerCheckpoint == 0) Checkpoint(progress, kLinesPerCheckpoint);
+}
+
 }  // namespace
 
-ListResult ReadResistorList(const std::vector<std::string>& input) {
+// Three passes over the lines: splitting, checking, and keying for the sort.
+ListResult ReadResistorList(const std::vector<std::string>& input, TableProgress* progress) {
+  ExpectWork(progress, input.size());
   std::vector<std::string> split;
-  for (const std::string& line : input) {
-    for (std::string& piece : SplitLine(line)) split.push_back(std::move(piece));
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    LineDone(progress, i);
+    for (std::string& piece : SplitLine(input[i])) split.push_back(std::move(piece));
   }
   ListResult result;
   result.lines = DistinctLines(split);
+  ExpectWork(progress, 2 * result.lines.size());
 
   for (std::size_t i = result.lines.size(); i-- > 0;) {
+    LineDone(progress, i);
     const std::string before = result.lines[i];
     switch (CheckLine(result.lines[i])) {
       case Check::Keep:
@@ -142,6 +166,7 @@ ListResult ReadResistorList(const std::vector<std::string>& input) {
 
   std::vector<KeyedLine> keyed;
   for (std::string& line : result.lines) {
+    LineDone(progress, keyed.size());
     std::string key = ValueKey(ValueOf(line));
     keyed.push_back({key + "=" + line, key, std::move(line)});
   }

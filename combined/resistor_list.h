@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combined/table_progress.h"
 #include "platform/box_error.h"
 
 namespace kw::combined {
@@ -32,8 +33,12 @@ struct ListResult {
 };
 
 // Cleans the list box's lines (one value a line, or several separated by commas) into distinct
-// values sorted by value. A line that is not a value, or is negative, 10^15 ohms or more, or
-// too small to show in five decimals, fails the list; so does a list without values.
-ListResult ReadResistorList(const std::vector<std::string>& lines);
+// values sorted by value. A unit letter between two runs of digits stands for the decimal
+// point, as resistors are marked ("4k7" is written "4.7k"). A line that is not a value, or is
+// negative, 10^15 ohms or more, or too small to show in five decimals, fails the list; so does
+// a list without values. A progress, if given, counts the lines worked through, and its
+// cancelling ends the reading by TableCancelled.
+ListResult ReadResistorList(const std::vector<std::string>& lines,
+                            TableProgress* progress = nullptr);
 
 }  // namespace kw::combined

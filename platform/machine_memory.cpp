@@ -121,9 +121,9 @@ std::uint64_t SystemAvailable() {
 
 #endif
 
-// KIRIWAME_MEMORY_ESTIMATES=off lets work start whatever it is estimated to take, so that tests
-// run it into the memory limit itself and reach every allocation that can fail; the program
-// itself never sets it. Read once.
+// KIRIWAME_MEMORY_ESTIMATES=off makes every estimate fit, so that work starts whatever it takes
+// and tests run it into the memory limit itself, reaching every allocation that can fail; the
+// program itself never sets it. Read once.
 bool EstimatesChecked() {
   static const bool checked = [] {
     const char* text = std::getenv("KIRIWAME_MEMORY_ESTIMATES");
@@ -138,12 +138,14 @@ std::uint64_t AvailableMemoryBytes() {
   return SystemAvailable();
 }
 
-void RequireMemory(long double bytes) {
-  if (!EstimatesChecked()) return;
+bool FitsInMemory(long double bytes) {
+  if (!EstimatesChecked()) return true;
   const std::uint64_t available = AvailableMemoryBytes();
-  if (available != kUnknown && bytes > static_cast<long double>(available)) {
-    throw std::bad_alloc();
-  }
+  return available == kUnknown || bytes <= static_cast<long double>(available);
+}
+
+void RequireMemory(long double bytes) {
+  if (!FitsInMemory(bytes)) throw std::bad_alloc();
 }
 
 }  // namespace kw

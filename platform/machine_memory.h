@@ -10,6 +10,9 @@ namespace kw {
 // session sees its own limit, not the machine's memory.
 std::uint64_t AvailableMemoryBytes();
 
+// Whether `bytes` fit into what the machine can give (also where it cannot tell).
+bool FitsInMemory(long double bytes);
+
 // Raises std::bad_alloc, as the run-time refuses memory it does not have, when `bytes` exceed
 // what the machine can give, so that a large piece of work is refused before it starts instead
 // of the process being killed half-way.

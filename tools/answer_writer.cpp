@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/runtime_fault.h"
 
@@ -158,6 +159,12 @@ void AnswerWriter::Flush() {
 void AnswerWriter::EndTo(std::size_t depth) noexcept {
   Flush();
   for (; depth_ > depth; --depth_) out_.put(closers_[depth_]);
+}
+
+Answer TextListAnswer(Json fields, const char* name, std::vector<std::string> texts) {
+  Answer answer(std::move(fields));
+  answer.tail = [name, texts = std::move(texts)](AnswerWriter& out) { out.TextList(name, texts); };
+  return answer;
 }
 
 }  // namespace kw::calc

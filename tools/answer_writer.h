@@ -79,4 +79,7 @@ class AnswerWriter {
   std::size_t depth_ = 0;
 };
 
+// An answer of `fields` and then `name`: the texts as an array, written text by text.
+Answer TextListAnswer(Json fields, const char* name, std::vector<std::string> texts);
+
 }  // namespace kw::calc

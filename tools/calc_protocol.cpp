@@ -178,6 +178,7 @@ const OpTable& AllOps() {
     OpTable ops;
     RegisterPlatformOps(ops);
     RegisterCombinedOps(ops);
+    RegisterDividerOps(ops);
     RegisterLedOps(ops);
     RegisterHalfAngleOps(ops);
     RegisterColorCodeOps(ops);

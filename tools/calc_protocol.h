@@ -61,6 +61,7 @@ Json BoxErrorAnswer(const Json& errorName, const BoxError& error);
 // Each subsystem adds its operations.
 void RegisterPlatformOps(OpTable& table);
 void RegisterCombinedOps(OpTable& table);
+void RegisterDividerOps(OpTable& table);
 void RegisterLedOps(OpTable& table);
 void RegisterHalfAngleOps(OpTable& table);
 void RegisterColorCodeOps(OpTable& table);

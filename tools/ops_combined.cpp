@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "combined/combination_search.h"
+#include "combined/copied_row.h"
 #include "combined/e_series.h"
+#include "combined/list_file.h"
 #include "combined/nearest_combinations.h"
 #include "combined/nearest_rows.h"
 #include "combined/one_value.h"
@@ -13,6 +15,7 @@
 #include "platform/machine_memory.h"
 #include "tools/answer_writer.h"
 #include "tools/calc_protocol.h"
+#include "tools/list_fields.h"
 #include "tools/table_answers.h"
 
 namespace kw::calc {
@@ -29,17 +32,6 @@ constexpr int kSizes[] = {2, 3, 4};
 // room per row for a moment.
 constexpr long double kBytesPerRow = 192;
 
-std::vector<std::string> LinesField(const Json& request) {
-  const Json& field = Field(request, "lines");
-  if (!field.is_array()) throw BadRequest("field 'lines' must be an array of texts");
-  std::vector<std::string> lines;
-  for (const Json& line : field) {
-    if (!line.is_string()) throw BadRequest("field 'lines' must be an array of texts");
-    lines.push_back(line.get<std::string>());
-  }
-  return lines;
-}
-
 std::vector<ResistorEntry> EntriesField(const Json& request) {
   const Json& field = Field(request, "entries");
   if (!field.is_array()) throw BadRequest("field 'entries' must be an array");
@@ -53,27 +45,6 @@ std::vector<ResistorEntry> EntriesField(const Json& request) {
 FourResistorOptions OptionsField(const Json& request) {
   return {BoolField(request, "series", true), BoolField(request, "parallel", true),
           BoolField(request, "mixed", true)};
-}
-
-// The list's answer: the failure, then the rewritten lines, then on success the entries, the
-// lines and entries written one by one from the list the answer keeps.
-Answer ListAnswer(combined::ListResult list) {
-  Answer answer;
-  if (list.failure) {
-    const bool bad = list.failure->error == combined::ListError::BadValue;
-    answer.fields = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", list.failure->box);
-    if (bad) answer.fields["line"] = list.failure->line;
-  }
-  answer.tail = [list = std::move(list)](AnswerWriter& out) {
-    out.TextList("lines", list.lines);
-    if (list.failure) return;
-    out.OpenArray("entries");
-    for (const ResistorEntry& entry : list.entries) {
-      out.Add({{"text", entry.text}, {"value", DoubleText(entry.value)}});
-    }
-    out.Close();
-  };
-  return answer;
 }
 
 enum class Summary { None, Hashes, Counts };
@@ -295,11 +266,35 @@ Answer SeriesValues(const Json& request) {
   if (series.failure) {
     return Json{{"error", series.failure->field}, {"message", series.failure->message}};
   }
-  Answer answer;
-  answer.tail = [lines = std::move(series.lines)](AnswerWriter& out) {
-    out.TextList("lines", lines);
+  return TextListAnswer(Json::object(), "lines", std::move(series.lines));
+}
+
+// A list file's bytes, given in hexadecimal since they need not be UTF-8.
+std::string HexBytes(const std::string& hex) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
   };
-  return answer;
+  if (hex.size() % 2 != 0) throw BadRequest("field 'hex' must hold pairs of hexadecimal digits");
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) throw BadRequest("field 'hex' must hold pairs of hexadecimal digits");
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  return bytes;
+}
+
+Answer ReadListFileAnswer(const Json& request) {
+  combined::ListFileLines read = combined::ReadListFile(HexBytes(TextField(request, "hex")));
+  if (read.problem == combined::ListFileProblem::None) {
+    return TextListAnswer(Json::object(), "lines", std::move(read.lines));
+  }
+  const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
+  const std::string file = request.contains("file") ? TextField(request, "file") : "";
+  return BoxErrorAnswer(name, combined::ListFileError(read.problem, file));
 }
 
 }  // namespace
@@ -313,6 +308,13 @@ void RegisterCombinedOps(OpTable& table) {
   table["NearestRows"] = NearestRows;
   table["NearestCombinations"] = NearestCombinations;
   table["SeriesValues"] = SeriesValues;
+  table["CopiedRow"] = [](const Json& r) {
+    return Json{{"text", combined::CopiedRowOfText(TextField(r, "text"))}};
+  };
+  table["ReadListFile"] = ReadListFileAnswer;
+  table["WriteListFile"] = [](const Json& r) {
+    return Json{{"text", combined::ListFileBytes(LinesField(r))}};
+  };
 }
 
 }  // namespace kw::calc

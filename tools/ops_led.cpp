@@ -1,3 +1,4 @@
+#include <utility>
 #include <variant>
 
 #include "led/current_from_resistance.h"
@@ -76,9 +77,7 @@ Answer OutcomeAnswer(led::LedOutcome<Result> outcome, ResultFields resultFields)
 Answer BuildLedTableOp(const Json& r) {
   const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
   return OutcomeAnswer(led::BuildLedTable(request), [](led::LedTable& table, Answer& answer) {
-    answer.tail = [lines = std::move(table.lines)](AnswerWriter& out) {
-      out.TextList("Memo4", lines);
-    };
+    answer = TextListAnswer(std::move(answer.fields), "Memo4", std::move(table.lines));
   });
 }
 

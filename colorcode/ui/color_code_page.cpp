@@ -92,6 +92,7 @@ void ColorCodePage::BuildEncoderGroup() {
   ComboBox2 = Place<QComboBox>(GroupBox3, "ComboBox2", 88, 29, 49, 20);
   for (std::string_view unit : kUnitItems) ComboBox2->addItem(Text(unit));
   ComboBox2->setCurrentIndex(kStartUnit);
+  ComboBox2->setAccessibleName(Text("単位"));
 
   Label41 = PlaceLabel(GroupBox3, "Label41", 33, 57, "許容差[%]");
 

@@ -1,6 +1,8 @@
 #include "combined/ui/busy_panel.h"
 
+#include <QAction>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 #include "platform/qt/controls.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Often enough that the bar moves several times a second while a large table is built.
 constexpr int kPollMilliseconds = 100;
+constexpr int kCaptionIndent = 10;
+constexpr QRect kStopButton{80, 6, 42, 22};
 
 }  // namespace
 
@@ -42,6 +46,24 @@ void BusyPanel::Finish() {
   poll_.stop();
   progress_.reset();
   hide();
+}
+
+// The caption moves aside for the button, inside the designed frame.
+void BusyPanel::OfferStop(std::function<void()> stop) {
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setIndent(kCaptionIndent);
+  stop_ = new QPushButton(Text("中止"), this);
+  stop_->setObjectName(QStringLiteral("StopButton"));
+  stop_->setGeometry(kStopButton);
+  stop_->setFocusPolicy(Qt::TabFocus);
+  // Escape wherever the focus is in the window while the panel shows; at once, where the
+  // button's own shortcut would click it a moment later.
+  auto* escape = new QAction(stop_);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WindowShortcut);
+  stop_->addAction(escape);
+  connect(escape, &QAction::triggered, this, stop);
+  connect(stop_, &QPushButton::clicked, this, std::move(stop));
 }
 
 void BusyPanel::ShowProgress() {

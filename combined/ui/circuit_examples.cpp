@@ -14,12 +14,14 @@ QLabel* Caption(QWidget* page, const char* name, QRect at, const char* text,
   return label;
 }
 
-// A wire: white inside a black outline, so 1 pixel high it is a black line.
+// A wire: white inside an outline of the window text colour, so 1 pixel high it is a line
+// of that colour.
 RectShape* Wire(QWidget* page, const char* name, QRect at) {
   return Place<RectShape>(page, name, at.left(), at.top(), at.width(), at.height(), clWhite);
 }
 
-// A resistor body or a parallel loop: the button face inside a black outline.
+// A resistor body or a parallel loop: the button face inside an outline of the window text
+// colour.
 RectShape* Body(QWidget* page, const char* name, QRect at) {
   return Place<RectShape>(page, name, at.left(), at.top(), at.width(), at.height(), clBtnFace);
 }

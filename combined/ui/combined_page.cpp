@@ -1,14 +1,19 @@
 #include "combined/ui/combined_page.h"
 
 #include "combined/combination_search.h"
+#include "combined/refused_table.h"
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
+#include "combined/row_count_summary.h"
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
+#include "platform/machine_memory.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 #include "platform/qt/text_box.h"
 
 namespace kw::combined {
@@ -70,9 +75,13 @@ CombinedPage::CombinedPage(QWidget* parent)
       StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
       StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
       Panel1(new BusyPanel(this)),
-      search_(new TargetSearch(this, [this] {
-        return SearchInputs{MemoLines(Memo1), ComboBox1->currentText().toStdString(), Options()};
-      })) {
+      search_(new TargetSearch(this,
+                               [this] {
+                                 return SearchInputs{MemoLines(Memo1),
+                                                     ComboBox1->currentText().toStdString(),
+                                                     Options()};
+                               })),
+      calculateButton_(Button1, Panel1) {
   setFont(DesignFont(kProportionalGothic, 12));
   SetHint(Label7, "チェックのある組み合わせだけ計算します");
   SetHint(Button2, "抵抗値をクリア");
@@ -87,9 +96,17 @@ CombinedPage::CombinedPage(QWidget* parent)
   }
   ConnectHandler(Button1, &QPushButton::clicked, this, &CombinedPage::Button1Click);
   ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
+  Panel1->OfferStop([this] { RunHandler([this] { StopCalculation(); }); });
   connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
           &CombinedPage::AskTarget);
   connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  files_ = new ListFiles(this, Memo1);
+  const ListFileActions fileActions = AddListFileActions(this, Memo1);
+  connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
+  connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
+  divider_ = new DividerSearch(this, [this] { return MemoLines(Memo1); });
+  connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
+          &CombinedPage::AskDivider);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
     if (size == 2) ShowTableRow(StringGrid4, row);
     if (size == 3) ShowTableRow(StringGrid3, row);
@@ -103,81 +120,167 @@ void CombinedPage::OnFormCreate() {
   sizesRemembered_ = true;
 }
 
-// The tables are built one after another away from the event thread, so the window stays
-// alive; each fills its grid as soon as it is ready. All three come from the list and the
-// tolerance read here; the four-resistor options are read when that table is started. The
-// button stays disabled until the end, so a click meanwhile is lost.
+// The list is read, then the tables are built one after another, away from the event thread,
+// so the window stays alive; each table fills its grid as soon as it is ready. All three come
+// from the list as it stood and the tolerance as it was once the list was read; the
+// four-resistor options are read when that table is started. The button stays disabled until
+// the end, so a click meanwhile is lost; 中止 puts back what the grids showed before.
 void CombinedPage::Button1Click() {
-  const ListResult list = ReadResistorList(MemoLines(Memo1));
-  SetMemoLines(Memo1, list.lines);
-  if (list.failure) {
-    ShowErrorBoxAt(this, list.failure->box);
-    return;
-  }
-  Button1->setEnabled(false);
+  std::vector<std::string> lines = MemoLines(Memo1);
+  listAsRead_ = Memo1->toPlainText();
   Panel1->Follow(nullptr);
+  calculateButton_.Disable();
   try {
-    tolerance_ = ToleranceFraction(ComboBox1->currentText().toStdString());
+    listJob_.Start(
+        [lines = std::move(lines)](TableProgress& progress) {
+          return ReadResistorList(lines, &progress);
+        },
+        [this](std::shared_ptr<const ListResult> list) { RunHandler([&] { ListRead(*list); }); },
+        [this](std::exception_ptr error) {
+          EndBusy();
+          RunHandler([&] { std::rethrow_exception(error); });
+        });
+    Panel1->Follow(listJob_.Progress());
   } catch (...) {
     EndBusy();
     throw;
   }
-  entries_ = list.entries;
-  BuildTable(2, {}, [this](std::shared_ptr<const ResultTable> two) {
-    search_->SetTable(2, two);
-    FillResultGrid(std::move(two), StringGrid4, Label21);
-    BuildTable(3, {}, [this](std::shared_ptr<const ResultTable> three) {
-      search_->SetTable(3, three);
-      FillResultGrid(std::move(three), StringGrid3, Label3);
-      // The previous four-resistor table goes before the new one is built, so that a large
-      // table is never held beside the one being built and its sorting buffer.
-      search_->SetTable(4, nullptr);
-      emit fourResistorTableReady(nullptr);
-      BuildTable(4, Options(), [this](std::shared_ptr<const ResultTable> four) {
-        search_->SetTable(4, four);
-        emit fourResistorTableReady(std::move(four));
-        search_->TablesRecalculated();
-        EndBusy();
-      });
-    });
-  });
+}
+
+// A list typed while the list was read is the user's next list: it stays as typed.
+void CombinedPage::ListRead(const ListResult& list) {
+  try {
+    if (Memo1->toPlainText() == listAsRead_) SetMemoLines(Memo1, list.lines);
+    if (list.failure) {
+      EndBusy();
+      ShowErrorBoxAt(this, list.failure->box);
+      return;
+    }
+    tolerance_ = ToleranceFraction(ComboBox1->currentText().toStdString());
+    entries_ = list.entries;
+    BuildTable(2);
+  } catch (...) {
+    EndBusy();
+    throw;
+  }
 }
 
 // Whatever ends a step (its error, or an error while showing its table) ends the calculation
 // and is shown as a handler's error is.
-void CombinedPage::BuildTable(int size, const FourResistorOptions& options,
-                              std::function<void(std::shared_ptr<const ResultTable>)> show) {
+void CombinedPage::BuildTable(int size) {
+  const FourResistorOptions options = size == 4 ? Options() : FourResistorOptions{};
+  MakeRoomFor(size, options);
   job_.Start(
       [entries = entries_, size, tolerance = tolerance_, options](TableProgress& progress) {
         return BuildResultTable(entries, size, tolerance, options, &progress);
       },
-      [this, show = std::move(show)](std::shared_ptr<const ResultTable> table) {
+      [this, size](std::shared_ptr<const ResultTable> table) {
         RunHandler([&] {
           try {
-            show(std::move(table));
+            if (size == 4) {
+              Announce(this,
+                       Text(RowCountSummary(Label21->Count(), Label3->Count(), table->Size())));
+            }
+            ShowTable(size, std::move(table));
+            if (size < 4) return BuildTable(size + 1);
+            replaced_ = {};
+            search_->TablesRecalculated();
+            EndBusy();
           } catch (...) {
             EndBusy();
             throw;
           }
         });
       },
-      [this](std::exception_ptr error) {
-        EndBusy();
-        RunHandler([&] { std::rethrow_exception(error); });
-      });
+      [this, size](std::exception_ptr error) { TableFailed(size, error); });
   Panel1->Follow(job_.Progress());
 }
 
+void CombinedPage::ShowTable(int size, std::shared_ptr<const ResultTable> table) {
+  search_->SetTable(size, table);
+  if (size == 4) {
+    emit fourResistorTableReady(std::move(table));
+    return;
+  }
+  FillResultGrid(std::move(table), GridOf(size), CountOf(size));
+}
+
+// The grids keep their tables while the new ones are built, so that 中止 can put them back; a
+// table that leaves no room for its successor goes first, where the two would not fit the
+// memory together, and a stopped calculation then leaves its grid empty.
+void CombinedPage::MakeRoomFor(int size, const FourResistorOptions& options) {
+  if (size < 4) {
+    auto& replaced = replaced_[static_cast<std::size_t>(size - 2)];
+    replaced = ReplacedTable{GridOf(size)->ShownDataRows(), search_->Table(size)};
+  }
+  if (!search_->Table(size)) return;
+  if (FitsInMemory(ResultTable::MemoryEstimate(entries_.size(), size, options))) return;
+  EmptyTable(size);
+}
+
+void CombinedPage::EmptyTable(int size) {
+  search_->SetTable(size, nullptr);
+  if (size == 4) {
+    emit fourResistorTableReady(nullptr);
+    return;
+  }
+  replaced_[static_cast<std::size_t>(size - 2)].reset();
+  EmptyResultGrid(GridOf(size), CountOf(size));
+}
+
+// The tables built stay; the failed one and those after it, which would show the previous
+// list's rows beside the new ones, are emptied. A refusal says which table is missing.
+void CombinedPage::TableFailed(int size, const std::exception_ptr& error) {
+  RunHandler([&] {
+    for (int later = size; later <= 4; ++later) EmptyTable(later);
+    replaced_ = {};
+    EndBusy();
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+      ShowGenericErrorBox(RefusedTableMessage(size));
+    }
+  });
+}
+
+void CombinedPage::StopCalculation() {
+  listJob_.Cancel();
+  job_.Cancel();
+  for (int size = 2; size <= 3; ++size) {
+    auto& replaced = replaced_[static_cast<std::size_t>(size - 2)];
+    if (!replaced) continue;
+    GridOf(size)->RestoreDataRows(std::move(replaced->rows));
+    CountOf(size)->SetCount(replaced->table ? replaced->table->Size() : 0);
+    search_->SetTable(size, std::move(replaced->table));
+  }
+  replaced_ = {};
+  EndBusy();
+}
+
 void CombinedPage::EndBusy() {
+  listAsRead_.clear();
+  calculateButton_.Enable();
   Panel1->Finish();
-  Button1->setEnabled(true);
+}
+
+StringGrid* CombinedPage::GridOf(int size) const {
+  return size == 2 ? StringGrid4 : StringGrid3;
+}
+
+CountLabel* CombinedPage::CountOf(int size) const {
+  return size == 2 ? Label21 : Label3;
 }
 
 void CombinedPage::AskTarget() {
   search_->Ask();
 }
 
+void CombinedPage::AskDivider() {
+  divider_->Ask();
+}
+
 void CombinedPage::FillFromSeries() {
+  if (RaiseOpenWindow(this, SeriesDialog::kName)) return;
   std::vector<std::string> lines = MemoLines(Memo1);
   std::erase(lines, std::string());
   auto* dialog = new SeriesDialog(this, lines.size());
@@ -191,7 +294,7 @@ void CombinedPage::FillFromSeries() {
 }
 
 void CombinedPage::Button2Click() {
-  Memo1->clear();
+  SetMemoLines(Memo1, {});
   Memo1->setFocus();
 }
 

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "combined/combination_forms.h"
 #include "combined/resistor_list.h"
@@ -13,18 +15,21 @@
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/circuit_examples.h"
 #include "combined/ui/count_label.h"
+#include "combined/ui/divider_search.h"
+#include "combined/ui/list_files.h"
 #include "combined/ui/result_grid.h"
 #include "combined/ui/table_job.h"
 #include "combined/ui/target_search.h"
 #include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
+#include "platform/qt/work_button.h"
 
 namespace kw::combined {
 
 // The page "合成抵抗": the resistor list, the calculation's controls, the two- and
 // three-resistor tables and the example circuits. Its calculation also builds the
 // four-resistor table, which it hands over by fourResistorTableReady (nullptr when the
-// previous one is let go before a new one is built).
+// previous one is let go: the new one was refused, or needs its room).
 class CombinedPage : public Page {
   Q_OBJECT
 
@@ -35,6 +40,11 @@ class CombinedPage : public Page {
   void OnFormCreate() override;
   // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
   void AskTarget();
+  // Asks for a divider and lists the pairs of the list's resistors that meet it (the
+  // four-resistor page asks through this too).
+  void AskDivider();
+  // The list's files (the four-resistor page's keys reach them through this).
+  ListFiles* Files() const { return files_; }
 
  signals:
   void fourResistorTableReady(std::shared_ptr<const ResultTable> table);
@@ -63,9 +73,16 @@ class CombinedPage : public Page {
   BusyPanel* Panel1;
 
   void Button1Click();
-  void BuildTable(int size, const FourResistorOptions& options,
-                  std::function<void(std::shared_ptr<const ResultTable>)> show);
+  void ListRead(const ListResult& list);
+  void BuildTable(int size);
+  void ShowTable(int size, std::shared_ptr<const ResultTable> table);
+  void MakeRoomFor(int size, const FourResistorOptions& options);
+  void EmptyTable(int size);
+  void TableFailed(int size, const std::exception_ptr& error);
+  void StopCalculation();
   void EndBusy();
+  StringGrid* GridOf(int size) const;
+  CountLabel* CountOf(int size) const;
   void Button2Click();
   void FillFromSeries();
   void TabSheet1Resize();
@@ -73,13 +90,24 @@ class CombinedPage : public Page {
   int OuterHeight() const;
 
   TargetSearch* search_;
+  DividerSearch* divider_ = nullptr;
+  ListFiles* files_ = nullptr;
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;
-  // The calculation under way: its inputs as read at its start, and the table being built
-  // (last, so that it is cancelled before the page's controls go).
+  WorkButton calculateButton_;
+  // The calculation under way: the list's text and the inputs as read at its start, what the two-
+  // and three-resistor grids showed before it replaced them (put back when it is stopped), and the
+  // list or table being worked out (last, so that it is cancelled before the controls go).
+  QString listAsRead_;
   std::vector<ResistorEntry> entries_;
   double tolerance_ = 0;
+  struct ReplacedTable {
+    StringGrid::DataRows rows;
+    std::shared_ptr<const ResultTable> table;
+  };
+  std::array<std::optional<ReplacedTable>, 2> replaced_;
+  BackgroundJob<ListResult> listJob_;
   TableJob job_;
 };
 

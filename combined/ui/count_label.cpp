@@ -27,6 +27,7 @@ CountLabel::CountLabel(QWidget* page, const char* name, QRect designed, QSize de
 }
 
 void CountLabel::SetCount(std::size_t count) {
+  count_ = count;
   setText(QString::fromStdString(std::to_string(count)));
   Place();
 }

@@ -15,6 +15,7 @@ class CountLabel : public QLabel {
              bool anchoredBottom);
 
   void SetCount(std::size_t count);
+  std::size_t Count() const { return count_; }
   // A new top edge (for a label that follows a grid rather than the page's bottom).
   void SetTop(int top);
 
@@ -28,6 +29,7 @@ class CountLabel : public QLabel {
   int bottomMargin_;
   bool anchoredBottom_;
   int top_;
+  std::size_t count_ = 0;
 };
 
 }  // namespace kw::combined

@@ -18,6 +18,11 @@ FourResistorPage::FourResistorPage(QWidget* parent)
   KeepAnchors(StringGrid2, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom, kDesignedPage);
   connect(AddFindTargetAction(this, {StringGrid2}), &QAction::triggered, this,
           &FourResistorPage::targetSearchRequested);
+  connect(AddDividerAction(this, {StringGrid2}), &QAction::triggered, this,
+          &FourResistorPage::dividerSearchRequested);
+  const ListFileActions fileActions = AddListFileActions(this);
+  connect(fileActions.read, &QAction::triggered, this, &FourResistorPage::listReadRequested);
+  connect(fileActions.save, &QAction::triggered, this, &FourResistorPage::listSaveRequested);
 }
 
 void FourResistorPage::OnFormCreate() {

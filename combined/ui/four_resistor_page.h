@@ -27,6 +27,10 @@ class FourResistorPage : public Page {
 
  signals:
   void targetSearchRequested();
+  void dividerSearchRequested();
+  // Ctrl+O and Ctrl+S: the list's files, whose list is on the first page.
+  void listReadRequested();
+  void listSaveRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -2,14 +2,25 @@
 
 #include <QMenu>
 
+#include "platform/qt/page.h"
+
 namespace kw::combined {
 
+namespace {
+
+QAction* AddPageAction(QWidget* page, const char* text, const char* name, QKeySequence keys) {
+  auto* action = new QAction(QString::fromUtf8(text), page);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  kw::AddPageAction(page, action);
+  return action;
+}
+
+}  // namespace
+
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids) {
-  auto* action = new QAction(QStringLiteral("目標値を検索..."), page);
-  action->setObjectName(QStringLiteral("FindTargetAction"));
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  page->addAction(action);
+  QAction* action = AddPageAction(page, "目標値を検索...", "FindTargetAction",
+                                  QKeySequence(Qt::CTRL | Qt::Key_F));
   for (StringGrid* grid : grids) {
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     grid->addAction(action);
@@ -17,18 +28,42 @@ QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> g
   return action;
 }
 
+QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grids,
+                          QPlainTextEdit* list) {
+  QAction* action = AddPageAction(page, "分圧抵抗を検索...", "FindDividerAction",
+                                  QKeySequence(Qt::CTRL | Qt::Key_D));
+  for (StringGrid* grid : grids) {
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->addAction(action);
+  }
+  if (list) list->addAction(action);
+  return action;
+}
+
+// The list's own actions follow its standard items in its context menu.
 QAction* AddSeriesAction(QPlainTextEdit* list) {
   auto* action = new QAction(QStringLiteral("E系列を入力..."), list);
   action->setObjectName(QStringLiteral("FillSeriesAction"));
+  list->addAction(action);
   list->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list, action](QPoint at) {
+  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list](QPoint at) {
     QMenu* menu = list->createStandardContextMenu(at);
     menu->addSeparator();
-    menu->addAction(action);
+    menu->addActions(list->actions());
     menu->exec(list->viewport()->mapToGlobal(at));
     delete menu;
   });
   return action;
+}
+
+ListFileActions AddListFileActions(QWidget* page, QPlainTextEdit* list) {
+  const ListFileActions actions = {
+      AddPageAction(page, "ファイルから読み込む...", "ReadListFileAction",
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+      AddPageAction(page, "ファイルに保存...", "SaveListFileAction",
+                    QKeySequence(Qt::CTRL | Qt::Key_S))};
+  if (list) list->addActions({actions.read, actions.save});
+  return actions;
 }
 
 }  // namespace kw::combined

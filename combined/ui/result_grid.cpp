@@ -1,5 +1,6 @@
 #include "combined/ui/result_grid.h"
 
+#include "combined/copied_row.h"
 #include "platform/qt/controls.h"
 #include "platform/tcolor.h"
 
@@ -9,6 +10,13 @@ namespace {
 
 constexpr int kGridFontPixels = 15;
 constexpr int kScrollBarAllowance = 25;
+// What the red of a marked value says, for those who do not see it.
+constexpr const char* kMarkedValueDescription =
+    "赤字: 一方の抵抗が他方の誤差（値×誤差率）より小さい組み合わせ";
+
+bool IsMarkedValue(const StringGrid& grid, int col, int row) {
+  return col == 0 && row >= grid.FixedRows() && grid.Cell(2, row) == "*";
+}
 
 // Rows in the window's own colours, selected ones highlighted. The red of a marked value is
 // fixed, so its background is too: red on white, and white on red while selected.
@@ -32,11 +40,18 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   grid->setFont(DesignFont(kMonospacedGothic, kGridFontPixels));
   grid->SetEditable(true);
   grid->SetRangeSelect(true);
-  grid->SetCopyWholeRows(true);  // a copied row is its value and its connection
+  // A copied row is its fields, so that it pastes into a spreadsheet as columns.
+  grid->SetCopyWholeRows(true);
+  grid->SetRowCopier([grid](int row) {
+    return CopiedRow({grid->Cell(0, row), grid->Cell(1, row), grid->Cell(2, row)});
+  });
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState& state) {
         StringGrid2DrawCell(*grid, canvas, col, row, rect, state.selected);
       });
+  grid->SetCellDescriber([grid](int col, int row) {
+    return IsMarkedValue(*grid, col, row) ? std::string(kMarkedValueDescription) : std::string();
+  });
   return grid;
 }
 
@@ -79,7 +94,7 @@ void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
 void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
                          const QRect& rect, bool selected) {
   const bool heading = row < grid.FixedRows();
-  SetCellColors(canvas, heading, col == 0 && grid.Cell(2, row) == "*", selected);
+  SetCellColors(canvas, heading, IsMarkedValue(grid, col, row), selected);
   canvas.FillRect(rect);
   const CellAlign align = heading    ? CellAlign::Center
                           : col == 0 ? CellAlign::Right

@@ -36,7 +36,7 @@ SeriesDialog::SeriesDialog(QWidget* page, std::size_t listCount)
       replace_(new QRadioButton(QStringLiteral("置き換える"), this)),
       append_(new QRadioButton(QStringLiteral("追加する"), this)),
       info_(new QLabel(this)) {
-  setObjectName(QStringLiteral("SeriesDialog"));
+  setObjectName(QString::fromLatin1(kName));
   setWindowTitle(QStringLiteral("E系列を入力"));
   setAttribute(Qt::WA_DeleteOnClose);
   series_->setObjectName(QStringLiteral("SeriesList"));

@@ -21,6 +21,8 @@ class SeriesDialog : public QDialog {
   // `listCount`: the values the list holds now.
   SeriesDialog(QWidget* page, std::size_t listCount);
 
+  static constexpr const char* kName = "SeriesDialog";
+
   void accept() override;
 
  signals:

@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "combined/result_table.h"
 #include "combined/table_progress.h"
+#include "combined/ui/work_thread.h"
 
 namespace kw::combined {
 
@@ -38,7 +38,8 @@ class BackgroundJob : public QObject {
   BackgroundJob& operator=(const BackgroundJob&) = delete;
 
   // Starts the work; later, on the event thread, `done` receives the result or `failed` the
-  // error, unless the job is cancelled before.
+  // error, unless the job is cancelled before. A thread that cannot start is such an error: it
+  // reaches `failed` the same way, so whoever started the work ends it in one place.
   void Start(Build build, Done done, Failed failed) {
     Cancel();
     done_ = std::move(done);
@@ -46,24 +47,26 @@ class BackgroundJob : public QObject {
     progress_ = std::make_shared<TableProgress>();
     handoff_ = std::make_shared<JobHandoff>();
     handoff_->receiver = this;
-    std::thread([handoff = handoff_, build = std::move(build), progress = progress_] {
-      std::shared_ptr<const Result> result;
-      std::exception_ptr error;
-      try {
-        result = std::make_shared<const Result>(build(*progress));
-      } catch (const TableCancelled&) {
-        return;  // nobody waits for it any more
-      } catch (...) {
-        error = std::current_exception();
-      }
-      const std::lock_guard lock(handoff->mutex);
-      if (!handoff->receiver) return;
-      // Under the lock the job cannot go; events still queued when it goes are dropped with it.
-      auto* job = static_cast<BackgroundJob*>(handoff->receiver);
-      QMetaObject::invokeMethod(
-          job, [job, handoff, result, error] { job->Finish(handoff, result, error); },
-          Qt::QueuedConnection);
-    }).detach();
+    try {
+      StartWorkThread([handoff = handoff_, build = std::move(build), progress = progress_] {
+        std::shared_ptr<const Result> result;
+        std::exception_ptr error;
+        try {
+          result = std::make_shared<const Result>(build(*progress));
+        } catch (const TableCancelled&) {
+          return;  // nobody waits for it any more
+        } catch (...) {
+          error = std::current_exception();
+        }
+        const std::lock_guard lock(handoff->mutex);
+        if (!handoff->receiver) return;
+        // Under the lock the job cannot go; events still queued when it goes are dropped with
+        // it.
+        static_cast<BackgroundJob*>(handoff->receiver)->Deliver(handoff, result, error);
+      });
+    } catch (const std::exception&) {
+      Deliver(handoff_, nullptr, std::current_exception());
+    }
   }
 
   // Stops the work; neither callback is called. Its thread ends on its own soon after.
@@ -80,6 +83,14 @@ class BackgroundJob : public QObject {
   std::shared_ptr<const TableProgress> Progress() const { return progress_; }
 
  private:
+  // Hands the outcome to the event thread, where Finish runs once the current event is done.
+  void Deliver(const std::shared_ptr<JobHandoff>& handoff,
+               const std::shared_ptr<const Result>& result, const std::exception_ptr& error) {
+    QMetaObject::invokeMethod(
+        this, [this, handoff, result, error] { Finish(handoff, result, error); },
+        Qt::QueuedConnection);
+  }
+
   void Finish(const std::shared_ptr<JobHandoff>& handoff,
               const std::shared_ptr<const Result>& result, const std::exception_ptr& error) {
     if (handoff != handoff_) return;

@@ -18,7 +18,7 @@ constexpr int kBoxY = 56;
 
 TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
     : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
-  setObjectName(QStringLiteral("TargetDialog"));
+  setObjectName(QString::fromLatin1(kName));
   setWindowTitle(QStringLiteral("目標値を検索"));
   setAttribute(Qt::WA_DeleteOnClose);
   edit_->setObjectName(QStringLiteral("TargetEdit"));

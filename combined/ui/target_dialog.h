@@ -15,6 +15,8 @@ class TargetDialog : public QDialog {
  public:
   TargetDialog(QWidget* page, const QString& lastTarget);
 
+  static constexpr const char* kName = "TargetDialog";
+
   void accept() override;
 
  signals:

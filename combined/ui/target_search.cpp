@@ -1,13 +1,16 @@
 #include "combined/ui/target_search.h"
 
 #include <QEvent>
+#include <new>
 
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
+#include "combined/target_result_rows.h"
 #include "combined/ui/target_dialog.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/open_once.h"
 
 namespace kw::combined {
 
@@ -18,11 +21,16 @@ void TargetSearch::SetTable(int size, std::shared_ptr<const ResultTable> table) 
   tables_[static_cast<std::size_t>(size - 2)] = std::move(table);
 }
 
+const std::shared_ptr<const ResultTable>& TargetSearch::Table(int size) const {
+  return tables_[static_cast<std::size_t>(size - 2)];
+}
+
 void TargetSearch::TablesRecalculated() {
   if (window_ && target_) RunHandler([this] { SearchList(); });
 }
 
 void TargetSearch::Ask() {
+  if (RaiseOpenWindow(page_, TargetDialog::kName)) return;
   const QString last = target_ ? QString::fromStdString(target_->text) : QString();
   auto* dialog = new TargetDialog(page_, last);
   connect(dialog, &TargetDialog::chosen, this,
@@ -53,6 +61,11 @@ void TargetSearch::SearchList() {
     ShowErrorBoxAt(page_, list.failure->box);
     return;
   }
+  if (list.entries.size() > kMostSearchedEntries) {
+    job_.Cancel();
+    if (window_) window_->close();
+    throw std::bad_alloc();
+  }
   const double tolerance = ToleranceFraction(inputs.tolerance);
   if (!window_) {
     window_ = new TargetResultWindow(page_->window());
@@ -68,7 +81,8 @@ void TargetSearch::SearchList() {
         }
         return found;
       },
-      [this](std::shared_ptr<const NearestBySize> found) { ShowResult(*found); },
+      [this, entries = list.entries, target = target_->value](
+          std::shared_ptr<const NearestBySize> found) { ShowResult(*found, entries, target); },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });
@@ -76,17 +90,10 @@ void TargetSearch::SearchList() {
   window_->ShowSearching(target_->text, job_.Progress());
 }
 
-void TargetSearch::ShowResult(const NearestBySize& found) {
+void TargetSearch::ShowResult(const NearestBySize& found, const std::vector<ResistorEntry>& entries,
+                              double target) {
   if (!window_) return;
-  std::array<std::string, 3> bySize;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    for (const NearestCombination& row : found[i]) {
-      if (!bySize[i].empty()) bySize[i] += '\n';
-      bySize[i] += NearestSummary(row.text, row.exact, row.deviation);
-    }
-    if (found[i].empty()) bySize[i] = "組み合わせなし";
-  }
-  window_->Show(target_->text, bySize);
+  window_->ShowRows(target_->text, TargetResultRows(found, entries, target));
 }
 
 namespace {

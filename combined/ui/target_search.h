@@ -34,6 +34,11 @@ using NearestBySize = std::array<std::vector<NearestCombination>, 3>;
 // How many rows of each size the result window lists.
 inline constexpr int kListedRows = 5;
 
+// The longest list the window searches: the work grows with the square of the list, and a
+// longer one takes minutes and gigabytes. A longer list is refused as memory that the machine
+// does not have.
+inline constexpr std::size_t kMostSearchedEntries = 5000;
+
 // The search for the rows nearest a target: asks for the target, tells each grid's page the
 // row of its table to show (nearestRow), and lists in the result window the rows nearest the
 // target that the list as it stands gives, found without the tables, away from the event
@@ -47,6 +52,7 @@ class TargetSearch : public QObject {
 
   // The table of `size` resistors (2, 3 or 4) that the grids now show.
   void SetTable(int size, std::shared_ptr<const ResultTable> table);
+  const std::shared_ptr<const ResultTable>& Table(int size) const;
   // After a calculation: the result window, while open, lists the rows of the list again.
   void TablesRecalculated();
   // Opens the dialog that asks for the target.
@@ -58,7 +64,8 @@ class TargetSearch : public QObject {
  private:
   void Search(const OneValue& target);
   void SearchList();
-  void ShowResult(const NearestBySize& found);
+  void ShowResult(const NearestBySize& found, const std::vector<ResistorEntry>& entries,
+                  double target);
 
   QWidget* page_;
   std::function<SearchInputs()> inputs_;

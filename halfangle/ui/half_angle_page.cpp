@@ -7,6 +7,7 @@
 #include "halfangle/spot_diameter.h"
 #include "halfangle/ui/beam_diagram.h"
 #include "halfangle/ui/bottom_line_bevel.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -55,10 +56,11 @@ void HalfAnglePage::BuildControls() {
   }
   Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
   // The designed text is SpotDiameter's for the start values; nothing is computed at start.
+  // Read-only before its text arrives, so that a screen reader sees it as read-only text.
   Edit15 = PlaceEdit(this, "Edit15", 456, 208);
+  MakeResult(Edit15);
   Edit15->setText(QStringLiteral("      5.27"));
   SetHint(Edit15, "距離 a と同じ単位");
-  MakeResult(Edit15);
 
   Bevel2 = Place<BottomLineBevel>(this, "Bevel2", 8, 272, 649, 9);
 
@@ -77,14 +79,16 @@ void HalfAnglePage::BuildControls() {
   Edit19 = PlaceEdit(this, "Edit19", 472, 368);
   SetHint(Edit19, "1～179");
 
-  // Screen readers name each box after its label.
+  // Screen readers name each box after its label; the conversion's boxes, whose labels
+  // repeat those of the other side and of the angle above, after their side.
   Label26->setBuddy(SpinEdit2);
   Label27->setBuddy(SpinEdit3);
   Label28->setBuddy(Edit15);
-  Label30->setBuddy(Edit16);
-  Label31->setBuddy(Edit17);
-  Label32->setBuddy(Edit18);
-  Label33->setBuddy(Edit19);
+  const std::pair<QLineEdit*, const char*> sides[] = {{Edit16, "換算元の明るさ [mcd]"},
+                                                      {Edit17, "換算元の半値角 [度]"},
+                                                      {Edit18, "換算後の明るさ [mcd]"},
+                                                      {Edit19, "換算後の半値角 [度]"}};
+  for (const auto& [edit, name] : sides) edit->setAccessibleName(Text(name));
 
   setTabOrder(SpinEdit2, SpinEdit3);
   setTabOrder(SpinEdit3, Edit16);
@@ -109,6 +113,7 @@ void HalfAnglePage::OnFormCreate() {
 void HalfAnglePage::PowerAngle() {
   try {
     Edit15->setText(Text(SpotDiameter(SpinEdit2->Value(), SpinEdit3->Value())));
+    AnnounceValue(this, Edit15);
   } catch (const std::exception&) {
     // Typing passes through texts that cannot be computed; the last diameter stays.
   }
@@ -122,6 +127,7 @@ void HalfAnglePage::Button6Click() {
     return;
   }
   Edit18->setText(Text(std::get<std::string>(outcome)));
+  AnnounceValue(this, Edit18);
 }
 
 void HalfAnglePage::Image1Click() {

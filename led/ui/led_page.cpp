@@ -7,12 +7,14 @@
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
 #include "led/step_unit.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/text_box.h"
+#include "platform/qt/undoable_edit.h"
 
 namespace kw::led {
 
@@ -123,12 +125,20 @@ void LedPage::BuildControls() {
 }
 
 // Screen readers name each box after its label; the boxes of LED 2 and LED 3 after their
-// row's label and their column's check box.
+// row's label and their column's check box. The current's boxes, whose labels are only units,
+// and the step's controls, whose captions are, say what they hold.
 void LedPage::NameInputs() {
-  const std::pair<QLabel*, QLineEdit*> rows[] = {
-      {Label16, Edit1}, {Label17, Edit2}, {Label18, Edit3},  {Label19, Edit4},
-      {Label20, Edit5}, {Label22, Edit6}, {Label23, Edit13}, {Label24, Edit14}};
+  const std::pair<QLabel*, QLineEdit*> rows[] = {{Label16, Edit1}, {Label17, Edit2},
+                                                 {Label18, Edit3}, {Label19, Edit4},
+                                                 {Label20, Edit5}, {Label22, Edit6}};
   for (const auto& [label, edit] : rows) label->setBuddy(edit);
+  const std::pair<QWidget*, const char*> named[] = {{Edit13, "抵抗値 [Ω]"},
+                                                    {Button5, "電流を計算"},
+                                                    {Edit14, "電流 [mA]"},
+                                                    {SpinEdit1, "電流のきざみ幅"},
+                                                    {RadioButton1, "きざみ幅の単位 [%]"},
+                                                    {RadioButton2, "きざみ幅の単位 [mA]"}};
+  for (const auto& [control, name] : named) control->setAccessibleName(Text(name));
   const std::pair<QLabel*, std::array<QLineEdit*, 2>> columns[] = {
       {Label18, {Edit7, Edit10}}, {Label19, {Edit8, Edit11}}, {Label20, {Edit9, Edit12}}};
   for (const auto& [label, edits] : columns) {
@@ -189,30 +199,40 @@ void LedPage::ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResu
 void LedPage::Button3Click() {
   const StepMode mode = RadioButton2->isChecked() ? StepMode::smMilliampere : StepMode::smPercent;
   ShowOutcome(BuildLedTable({GatherCircuit(), mode, SpinEdit1->Value()}),
-              [this](const LedTable& table) { SetMemoLines(Memo4, table.lines); });
+              [this](const LedTable& table) {
+                SetMemoLines(Memo4, table.lines);
+                if (!table.lines.empty()) {
+                  Announce(this, Memo4->accessibleName() + QLatin1Char(' ') +
+                                     Text(table.lines.front()).trimmed());
+                }
+              });
 }
 
 void LedPage::Button5Click() {
   ShowOutcome(CurrentFromResistance({GatherCircuit(), TextOf(Edit13)}),
-              [this](const CurrentResult& result) { Edit14->setText(Text(result.current)); });
+              [this](const CurrentResult& result) {
+                Edit14->setText(Text(result.current));
+                AnnounceValue(this, Edit14);
+              });
 }
 
+// Each box's clearing is one step of its undo (clear() keeps the undo, setText would not).
 void LedPage::Button4Click() {
   Edit1->clear();
-  Edit2->setText(QStringLiteral("0"));
+  ReplaceUndoably(Edit2, QStringLiteral("0"));
   Edit3->clear();
-  Edit4->setText(QStringLiteral("1"));
+  ReplaceUndoably(Edit4, QStringLiteral("1"));
   Edit5->clear();
   Edit13->clear();
   Edit14->clear();
   if (CheckBox4->isChecked()) {
     Edit7->clear();
-    Edit8->setText(QStringLiteral("1"));
+    ReplaceUndoably(Edit8, QStringLiteral("1"));
     Edit9->clear();
   }
   if (CheckBox5->isChecked()) {
     Edit10->clear();
-    Edit11->setText(QStringLiteral("1"));
+    ReplaceUndoably(Edit11, QStringLiteral("1"));
     Edit12->clear();
   }
   SetMemoLines(Memo4, {"計算結果"});

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/qt/canvas_steps.h"
 #include "platform/qt/design_font.h"
 #include "platform/qt/qt_conversions.h"
 
@@ -65,13 +66,44 @@ void Canvas::FillSpan(int y, int x1, int x2) {
   }
 }
 
+CanvasStep Canvas::Step(CanvasStep::Kind kind, std::array<int, 8> at) const {
+  return {kind, at, {}, {}, pen, brush, font};
+}
+
+// A call that covers the same pixels as an earlier one paints over all of it, and a solid
+// fill of the whole bitmap over everything before: what is painted over is not kept.
+void Canvas::Record(CanvasStep step) {
+  const QRect box =
+      QRect(QPoint(std::min(step.at[0], step.at[2]), std::min(step.at[1], step.at[3])),
+            QPoint(std::max(step.at[0], step.at[2]) - 1, std::max(step.at[1], step.at[3]) - 1));
+  if (step.kind == CanvasStep::Kind::FillRect && step.brush.style == BrushStyle::Solid &&
+      box.contains(image_.rect())) {
+    steps_.clear();
+  }
+  std::erase_if(steps_, [&](const CanvasStep& earlier) { return SameShape(earlier, step); });
+  steps_.push_back(std::move(step));
+}
+
+QImage Canvas::Render(qreal scale) const {
+  if (scale == 1) return image_;
+  QImage sharp(image_.size() * scale, QImage::Format_RGB32);
+  sharp.setDevicePixelRatio(scale);
+  sharp.fill(ToQColor(clWhite));
+  QPainter painter(&sharp);
+  painter.setClipRect(image_.rect());
+  for (const CanvasStep& step : steps_) DrawStep(painter, step);
+  return sharp;
+}
+
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+  Record(Step(CanvasStep::Kind::FillRect, {x1, y1, x2, y2}));
   for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y) {
     FillSpan(y, std::min(x1, x2), std::max(x1, x2) - 1);
   }
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Record(Step(CanvasStep::Kind::Rectangle, {x1, y1, x2, y2}));
   const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
   const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
   for (int y = top + 1; y < bottom; ++y) FillSpan(y, left + 1, right - 1);
@@ -80,6 +112,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Record(Step(CanvasStep::Kind::Ellipse, {x1, y1, x2, y2}));
   const EllipseShape shape(x1, y1, x2, y2);
   for (int y = std::min(y1, y2); y < std::max(y1, y2); ++y) {
     for (int x = std::min(x1, x2); x < std::max(x1, x2); ++x) {
@@ -124,15 +157,22 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
+  CanvasStep step = Step(CanvasStep::Kind::Line, {});
+  step.line = {penPos_, QPoint(x, y)};
+  Record(std::move(step));
   Line(penPos_, QPoint(x, y));
   penPos_ = QPoint(x, y);
 }
 
 void Canvas::Polyline(const std::vector<QPoint>& points) {
+  CanvasStep step = Step(CanvasStep::Kind::Line, {});
+  step.line = points;
+  Record(std::move(step));
   for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i]);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Record(Step(CanvasStep::Kind::Arc, {x1, y1, x2, y2, x3, y3, x4, y4}));
   const EllipseShape shape(x1, y1, x2, y2);
   const double start = shape.AngleOf(x3, y3);
   const double sweep = Turn(start, shape.AngleOf(x4, y4));
@@ -146,6 +186,9 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
+  CanvasStep step = Step(CanvasStep::Kind::Text, {x, y});
+  step.text = std::string(text);
+  Record(std::move(step));
   QFont qfont = DesignFont(font.face, PointsToPixels(font.size));
   qfont.setStyleStrategy(QFont::NoAntialias);
   const QString qtext = Text(text);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/string_grid.h"
 
@@ -26,6 +27,52 @@ std::vector<int> VisibleColumns(const StringGrid& grid) {
   return columns;
 }
 
+// The grid's column that is the table's `column`, or -1.
+int GridColumnOf(const StringGrid& grid, int column) {
+  const std::vector<int> columns = VisibleColumns(grid);
+  return column < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column)] : -1;
+}
+
+// One cell of the heading row, the header of its column.
+class HeaderAccessible : public QAccessibleInterface {
+ public:
+  HeaderAccessible(StringGrid* grid, int column) : grid_(grid), column_(column) {}
+
+  bool isValid() const override { return grid_ && grid_->FixedRows() > 0 && GridColumn() >= 0; }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(grid_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return Text(grid_->Cell(GridColumn(), 0));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect cell = grid_->CellRect(GridColumn(), 0).intersected(grid_->viewport()->rect());
+    return cell.isEmpty() ? QRect()
+                          : QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = rect().isEmpty();
+    return state;
+  }
+
+ private:
+  int GridColumn() const { return GridColumnOf(*grid_, column_); }
+
+  QPointer<StringGrid> grid_;
+  int column_;
+};
+
 // One cell, by its place in the table; it reads the grid whenever it is asked.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -44,8 +91,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Description) return Text(grid_->CellDescription(GridColumn(), GridRow()));
     if (t != QAccessible::Name && t != QAccessible::Value) return {};
-    return isValid() ? Text(grid_->Cell(GridColumn(), GridRow())) : QString();
+    return Text(grid_->Cell(GridColumn(), GridRow()));
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -76,9 +125,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   }
 
   bool isSelected() const override {
-    return isValid() && grid_->IsSelected(GridColumn(), GridRow());
+    return isValid() && grid_->SelectionShown() && grid_->IsSelected(GridColumn(), GridRow());
   }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
@@ -88,11 +137,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
  private:
   int GridRow() const { return row_ + grid_->FixedRows(); }
-  int GridColumn() const {
-    const std::vector<int> columns = VisibleColumns(*grid_);
-    return column_ < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column_)]
-                                                      : -1;
-  }
+  int GridColumn() const { return GridColumnOf(*grid_, column_); }
 
   QPointer<StringGrid> grid_;
   int row_;
@@ -105,6 +150,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   ~GridAccessible() override {
     for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [column, id] : headers_) QAccessible::deleteAccessibleInterface(id);
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -143,6 +189,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
+
+  // The header of a column, or nullptr for a grid without a heading row.
+  QAccessibleInterface* HeaderAt(int column) const {
+    if (Grid()->FixedRows() == 0 || column < 0 || column >= columnCount()) return nullptr;
+    QAccessible::Id& id = headers_[column];
+    if (!id) id = QAccessible::registerAccessibleInterface(new HeaderAccessible(Grid(), column));
+    return QAccessible::accessibleInterface(id);
+  }
 
   QAccessibleInterface* cellAt(int row, int column) const override {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
@@ -183,6 +237,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QList<int> selectedRows() const override {
     QList<int> rows;
+    if (selectedRowCount() == 0) return rows;
     const QRect selection = Grid()->Selection();
     const int first = selection.top() - Grid()->FixedRows();
     const int last = std::min(first + kListedSelection, first + SelectedRowCount());
@@ -215,10 +270,12 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   int SelectedRowCount() const {
     const QRect selection = Grid()->Selection();
-    return selection.top() < Grid()->FixedRows() ? 0 : selection.height();
+    if (!Grid()->SelectionShown() || selection.top() < Grid()->FixedRows()) return 0;
+    return selection.height();
   }
   QList<int> SelectedColumns() const {
     QList<int> columns;
+    if (!Grid()->SelectionShown()) return columns;
     const int row = Grid()->Selection().top();
     const std::vector<int> visible = VisibleColumns(*Grid());
     for (std::size_t i = 0; i < visible.size(); ++i) {
@@ -229,7 +286,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
   // Each cell asked for keeps one interface (and id) while the grid lives.
   mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+  mutable std::map<int, QAccessible::Id> headers_;
 };
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+  auto* table = static_cast<GridAccessible*>(parent());
+  QAccessibleInterface* header = table && isValid() ? table->HeaderAt(column_) : nullptr;
+  return header ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>();
+}
 
 QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
   if (className != QLatin1String(StringGrid::staticMetaObject.className())) return nullptr;
@@ -248,12 +312,18 @@ void InstallGridAccessible() {
 }
 
 void NotifyCurrentCell(QObject* grid) {
-  if (!QAccessible::isActive()) return;
+  if (!AccessibilityEventsWanted()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
   if (QAccessibleInterface* cell = table ? table->focusChild() : nullptr) {
     QAccessibleEvent event(cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    SendAccessibilityEvent(event);
   }
+}
+
+void NotifySelectionChanged(QObject* grid) {
+  if (!AccessibilityEventsWanted()) return;
+  QAccessibleEvent event(grid, QAccessible::SelectionWithin);
+  SendAccessibilityEvent(event);
 }
 
 }  // namespace kw

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/compare_text.h"
+#include "platform/qt/undoable_edit.h"
 
 namespace kw {
 
@@ -28,7 +29,7 @@ void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   const QString next = QString::fromStdString(text);
   // A long line takes long to lay out again; a list that reads the same is left as it is.
   if (memo->toPlainText() == next) return;
-  memo->setPlainText(next);
+  ReplaceUndoably(memo, next);
 }
 
 }  // namespace kw

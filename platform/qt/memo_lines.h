@@ -12,7 +12,8 @@ namespace kw {
 // typed.
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
 
-// Replaces the content by these lines; CR LF inside a line makes several lines.
+// Replaces the content by these lines, as one step of the box's undo; CR LF inside a line
+// makes several lines.
 void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
 
 }  // namespace kw

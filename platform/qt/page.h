@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QWidget>
 
 namespace kw {
@@ -18,5 +19,13 @@ class Page : public QWidget {
   // The page's share of the window's destruction.
   virtual void OnFormDestroy() {}
 };
+
+// Gives a page an action whose shortcut works wherever the focus is in the window while the
+// page is in front, the tab row included; a page behind others is hidden, and so are its
+// shortcuts.
+inline void AddPageAction(QWidget* page, QAction* action) {
+  action->setShortcutContext(Qt::WindowShortcut);
+  page->addAction(action);
+}
 
 }  // namespace kw

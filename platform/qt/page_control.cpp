@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "platform/qt/page_tabs_accessible.h"
+
 namespace kw {
 
 namespace {
@@ -21,8 +23,10 @@ constexpr int kLeastPageHeight = 100;
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent), pages_(new QStackedWidget(this)) {
   setFocusPolicy(Qt::TabFocus);
+  InstallPageTabsAccessible();
   connect(pages_, &QStackedWidget::currentChanged, this, [this](int index) {
     update();
+    NotifyPageChanged(this, index);
     emit currentChanged(index);
   });
   auto step = [this](int by) {
@@ -147,6 +151,14 @@ void PageControl::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+// The toolkit reports the focus on the tab row itself once this returns; the current tab is
+// reported after it, so that a screen reader names the tab.
+void PageControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(
+      this, [this] { NotifyTabFocused(this); }, Qt::QueuedConnection);
 }
 
 }  // namespace kw

@@ -10,7 +10,8 @@ namespace kw {
 
 // A page control whose tabs wrap onto further rows when one row cannot hold them, so that
 // every tab stays visible however narrow the window is. The pages take the control's area
-// under the tab rows, less a 4-pixel border on the other three sides.
+// under the tab rows, less a 4-pixel border on the other three sides. Screen readers see it
+// as a page tab list (page_tabs_accessible.h).
 class PageControl : public QWidget {
   Q_OBJECT
 
@@ -24,6 +25,8 @@ class PageControl : public QWidget {
   void setCurrentIndex(int index);
   void setCurrentWidget(QWidget* page) { setCurrentIndex(pages_->indexOf(page)); }
   QWidget* currentWidget() const { return pages_->currentWidget(); }
+  QWidget* widget(int index) const { return pages_->widget(index); }
+  int indexOf(QWidget* page) const { return pages_->indexOf(page); }
   // Where each tab stands, in the control's coordinates.
   QRect tabRect(int index) const;
   int rowCount() const;
@@ -41,6 +44,7 @@ class PageControl : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   int TabWidth(int index) const;

@@ -11,7 +11,13 @@ Picture::Picture(int width, int height, QWidget* parent) : QWidget(parent), canv
 
 void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, canvas_.Image());
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == 1) {
+    painter.drawImage(0, 0, canvas_.Image());
+    return;
+  }
+  if (sharp_.isNull() || sharp_.devicePixelRatio() != ratio) sharp_ = canvas_.Render(ratio);
+  painter.drawImage(0, 0, sharp_);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,7 +7,8 @@
 namespace kw {
 
 // A picture control: shows the bitmap of its canvas, which keeps what is drawn on it, and
-// reports a click (mouse released over it).
+// reports a click (mouse released over it). On a screen with more device pixels than
+// pixels the canvas is drawn again at the screen's ratio rather than scaled up.
 class Picture : public QWidget {
   Q_OBJECT
 
@@ -17,7 +18,10 @@ class Picture : public QWidget {
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
   // Repaints the control after drawing.
-  void Changed() { update(); }
+  void Changed() {
+    sharp_ = QImage();
+    update();
+  }
 
  signals:
   void clicked();
@@ -28,6 +32,7 @@ class Picture : public QWidget {
 
  private:
   Canvas canvas_;
+  QImage sharp_;  // the canvas at the screen's ratio, made when first painted there
 };
 
 }  // namespace kw

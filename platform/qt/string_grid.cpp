@@ -14,6 +14,7 @@
 
 #include "platform/copy_limit.h"
 #include "platform/machine_memory.h"
+#include "platform/qt/copy_actions.h"
 #include "platform/qt/grid_accessible.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
@@ -129,6 +130,25 @@ void StringGrid::SetSource(int rowCount, RowSource source) {
   emit sourceChanged();
 }
 
+StringGrid::DataRows StringGrid::ShownDataRows() const {
+  DataRows rows{rowCount_, source_, {}, col_, row_, anchorCol_, anchorRow_, TopRow()};
+  for (const auto& [at, text] : cells_) {
+    if (at.second >= fixedRows_) rows.cells.emplace(at, text);
+  }
+  return rows;
+}
+
+void StringGrid::RestoreDataRows(DataRows rows) {
+  SetSource(rows.rowCount, std::move(rows.source));
+  cells_.merge(rows.cells);
+  col_ = rows.col;
+  row_ = rows.row;
+  anchorCol_ = rows.anchorCol;
+  anchorRow_ = rows.anchorRow;
+  SetTopRow(rows.topRow);
+  viewport()->update();
+}
+
 int StringGrid::ColWidth(int col) const {
   return colWidths_[static_cast<std::size_t>(col)];
 }
@@ -148,47 +168,52 @@ void StringGrid::SetRangeSelect(bool rangeSelect) {
   if (rangeSelect_ && contextMenuPolicy() != Qt::ActionsContextMenu) AddSelectionActions();
 }
 
-// The menu items name the keys; the keys themselves stay with keyPressEvent.
+// The page may add its own items after a separator.
 void StringGrid::AddSelectionActions() {
-  setContextMenuPolicy(Qt::ActionsContextMenu);
-  const auto keys = [](QKeySequence::StandardKey key) {
-    return QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-  };
-  auto* copy = new QAction(QStringLiteral("コピー") + keys(QKeySequence::Copy), this);
-  copy->setObjectName(QStringLiteral("CopyAction"));
-  connect(copy, &QAction::triggered, this, [this] { RunHandler([this] { CopySelection(); }); });
-  auto* all = new QAction(QStringLiteral("すべて選択") + keys(QKeySequence::SelectAll), this);
-  all->setObjectName(QStringLiteral("SelectAllAction"));
-  connect(all, &QAction::triggered, this, &StringGrid::SelectAll);
+  AddCopyActions(
+      this, [this] { CopySelection(); }, [this] { SelectAll(); });
   auto* separator = new QAction(this);
   separator->setSeparator(true);
-  addActions({copy, all, separator});
+  addAction(separator);
 }
 
 void StringGrid::SelectAll() {
   if (!rangeSelect_) return;
   FinishEdit(true);
+  const QRect before = ShownSelection();
   anchorCol_ = 0;
   anchorRow_ = fixedRows_;
   col_ = colCount_ - 1;
   while (col_ > 0 && colWidths_[static_cast<std::size_t>(col_)] == 0) --col_;
   row_ = std::max(fixedRows_, rowCount_ - 1);
   viewport()->update();
+  NotifyIfSelectionChanged(before);
 }
 
 void StringGrid::SelectRow(int row) {
   FinishEdit(false);
+  const QRect before = ShownSelection();
   row_ = anchorRow_ = std::clamp(row, fixedRows_, rowCount_ - 1);
   col_ = 0;
   anchorCol_ = colCount_ - 1;
   CenterRow(row_);
   viewport()->update();
+  NotifyIfSelectionChanged(before);
 }
 
 QRect StringGrid::Selection() const {
   if (!rangeSelect_) return QRect(QPoint(col_, row_), QPoint(col_, row_));
   return QRect(QPoint(std::min(col_, anchorCol_), std::min(row_, anchorRow_)),
                QPoint(std::max(col_, anchorCol_), std::max(row_, anchorRow_)));
+}
+
+bool StringGrid::SelectionShown() const {
+  const QRect selection = Selection();
+  return selection.width() > 1 || selection.height() > 1;
+}
+
+void StringGrid::NotifyIfSelectionChanged(const QRect& before) {
+  if (ShownSelection() != before) NotifySelectionChanged(this);
 }
 
 bool StringGrid::IsSelected(int col, int row) const {
@@ -262,6 +287,7 @@ void StringGrid::MoveTo(int col, int row, bool extend) {
   }
   if (col < 0 || col >= colCount_) col = col_;
   row = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+  const QRect before = ShownSelection();
   col_ = col;
   row_ = row;
   if (!extend || !rangeSelect_) {
@@ -271,6 +297,7 @@ void StringGrid::MoveTo(int col, int row, bool extend) {
   ScrollToShow(col, row);
   viewport()->update();
   if (hasFocus()) NotifyCurrentCell(this);
+  NotifyIfSelectionChanged(before);
 }
 
 void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
@@ -295,9 +322,7 @@ void StringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rec
 void StringGrid::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), ToQColor(clWindow, palette()));
-  const QRect selection = Selection();
-  // The current cell alone is shown by its focus frame; a selection of more cells highlighted.
-  const bool highlighted = selection.width() > 1 || selection.height() > 1;
+  const bool highlighted = SelectionShown();
   const bool focused = hasFocus();
   const int lines = std::min(rowCount_, fixedRows_ + VisibleDataRows() + 1);
   for (int line = 0; line < lines; ++line) {
@@ -450,10 +475,15 @@ std::string StringGrid::SelectionText() const {
 }
 
 // Lines of the rows top..bottom: the visible cells of the columns left..right (of every column
-// for whole rows), separated by tabs.
+// for whole rows), separated by tabs; whole rows as the row copier writes them where it is set.
 std::string StringGrid::RowsText(const QRect& cells) const {
   std::string text;
   for (int row = cells.top(); row <= cells.bottom(); ++row) {
+    if (copyWholeRows_ && rowCopier_) {
+      text += rowCopier_(row);
+      text += '\n';
+      continue;
+    }
     bool first = true;
     for (int col = 0; col < colCount_; ++col) {
       const bool inside = copyWholeRows_ || (col >= cells.left() && col <= cells.right());

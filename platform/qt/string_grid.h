@@ -50,13 +50,17 @@ struct CellState {
 // at once.
 using RowSource = std::function<std::vector<std::string>(int row)>;
 
+// The line a copy of whole rows gives for a row, without its line feed.
+using RowCopier = std::function<std::string(int row)>;
+
 // A text grid: Cells[col, row], column widths (0 hides a column), RowCount, FixedRows
 // heading rows that stay on top, the current cell (Col, Row), clicked() when the user moves
 // the current cell by mouse or keys, and an owner-draw handler called for every painted
 // cell after the grid drew its own text at the cell's left + 2, top + 2. Rows have one fixed
 // height and the grid keeps nothing per row, so its cost does not grow with the row count.
 // The current cell carries a focus frame while the grid has the focus; Ctrl+C copies the
-// selection, one line a row, cells separated by tabs. A grid with range selection shows a
+// selection, one line a row, cells separated by tabs (or, for whole rows, as the row's copier
+// writes the row). A grid with range selection shows a
 // selection of more than the current cell highlighted, selects every row with Ctrl+A and offers
 // "コピー" and "すべて選択" in its context menu. Screen readers see it as a table
 // (grid_accessible.h).
@@ -66,6 +70,8 @@ class StringGrid : public QAbstractScrollArea {
  public:
   using DrawCellHandler =
       std::function<void(CellCanvas&, int col, int row, const QRect&, const CellState&)>;
+  // What a screen reader adds to a cell's text, such as why the cell is drawn as it is.
+  using CellDescriber = std::function<std::string(int col, int row)>;
 
   StringGrid(int colCount, int rowCount, int fixedRows, QWidget* parent = nullptr);
   ~StringGrid() override;
@@ -75,6 +81,17 @@ class StringGrid : public QAbstractScrollArea {
   // Data rows from the source; the stored cells of data rows are discarded, the grid is
   // scrolled back to its first data row, which becomes the current row.
   void SetSource(int rowCount, RowSource source);
+
+  // The data rows as shown: their rows and stored cells, the current cell, the selection and
+  // the scroll position, to be put back as they were (when the work that replaced them stops).
+  struct DataRows {
+    int rowCount = 0;
+    RowSource source;
+    std::map<std::pair<int, int>, std::string> cells;
+    int col = 0, row = 0, anchorCol = 0, anchorRow = 0, topRow = 0;
+  };
+  DataRows ShownDataRows() const;
+  void RestoreDataRows(DataRows rows);
 
   int RowCount() const { return rowCount_; }
   int ColCount() const { return colCount_; }
@@ -93,7 +110,13 @@ class StringGrid : public QAbstractScrollArea {
   void SetRangeSelect(bool rangeSelect);
   // Ctrl+C copies every visible column of the selected rows, not only the selected columns.
   void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
+  // Whole rows are copied as this writes them instead of their visible cells.
+  void SetRowCopier(RowCopier copier) { rowCopier_ = std::move(copier); }
   void SetDrawCell(DrawCellHandler handler) { drawCell_ = std::move(handler); }
+  void SetCellDescriber(CellDescriber describer) { describer_ = std::move(describer); }
+  std::string CellDescription(int col, int row) const {
+    return describer_ ? describer_(col, row) : std::string();
+  }
 
   // Makes `row` the current row, selects it whole and scrolls it to the middle of the view.
   void SelectRow(int row);
@@ -105,6 +128,9 @@ class StringGrid : public QAbstractScrollArea {
   QRect Selection() const;
   // Whether a cell belongs to the selection: to its rows where whole rows are copied.
   bool IsSelected(int col, int row) const;
+  // Whether the selection is drawn highlighted: only when it holds more than the current cell,
+  // which its focus frame shows alone.
+  bool SelectionShown() const;
   // The text that Ctrl+C puts on the clipboard, made at once (a large selection is copied in
   // slices between events).
   std::string SelectionText() const;
@@ -150,6 +176,8 @@ class StringGrid : public QAbstractScrollArea {
   void CopySelection();
   void AddSelectionActions();
   void CopyNextSlice();
+  QRect ShownSelection() const { return SelectionShown() ? Selection() : QRect(); }
+  void NotifyIfSelectionChanged(const QRect& before);
 
   int colCount_;
   int rowCount_;
@@ -160,9 +188,11 @@ class StringGrid : public QAbstractScrollArea {
   mutable int cachedRow_ = -1;  // the source row read last, so a row's texts are made once
   mutable std::vector<std::string> cachedCells_;
   DrawCellHandler drawCell_;
+  CellDescriber describer_;
   bool editable_ = false;
   bool rangeSelect_ = false;
   bool copyWholeRows_ = false;
+  RowCopier rowCopier_;
   int col_ = 0;
   int row_;
   int anchorCol_ = 0;

@@ -1,7 +1,6 @@
 #include "platform/qt/window_placement.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,46 +16,6 @@ int KeepInside(int start, int length, int areaStart, int areaLength) {
   return std::max(areaStart, std::min(start, areaStart + areaLength - length));
 }
 
-// Places the window as it is shown. The window manager frames it only afterwards and places it
-// by its client area until then: its frame is taken to be as wide as the main window's, and its
-// client goes where it would stand inside that frame. A window that grows while shown (results
-// arriving) is moved back wholly onto the screen where it stands.
-class PlaceOnShow : public QObject {
- public:
-  PlaceOnShow(QWidget* window, const QWidget* mainWindow)
-      : QObject(window), window_(window), main_(mainWindow) {
-    window->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ || !main_) return false;
-    if (event->type() == QEvent::Show) Place();
-    if (event->type() == QEvent::Resize && window_->isVisible()) KeepOnScreen();
-    return false;
-  }
-
- private:
-  void Place() {
-    const QMargins margins =
-        main_->windowHandle() ? main_->windowHandle()->frameMargins() : QMargins();
-    const QPoint corner = BesidePosition(window_->size().grownBy(margins), main_->frameGeometry(),
-                                         main_->screen()->availableGeometry());
-    window_->move(corner + QPoint(margins.left(), margins.top()));
-  }
-
-  // Once shown, the window is framed, and its position is its frame's.
-  void KeepOnScreen() {
-    const QRect frame = window_->frameGeometry();
-    const QRect screen = main_->screen()->availableGeometry();
-    const QPoint corner(KeepInside(frame.left(), frame.width(), screen.left(), screen.width()),
-                        KeepInside(frame.top(), frame.height(), screen.top(), screen.height()));
-    if (corner != frame.topLeft()) window_->move(corner);
-  }
-
-  QWidget* window_;
-  QPointer<const QWidget> main_;
-};
-
 }  // namespace
 
 QPoint BesidePosition(QSize frameSize, const QRect& mainFrame, const QRect& screen) {
@@ -69,8 +28,64 @@ QPoint BesidePosition(QSize frameSize, const QRect& mainFrame, const QRect& scre
           KeepInside(at.y(), frameSize.height(), screen.top(), screen.height())};
 }
 
+BesidePlacement::BesidePlacement(QWidget* window, const QWidget* mainWindow)
+    : QObject(window), window_(window), main_(mainWindow) {
+  window->installEventFilter(this);
+}
+
+bool BesidePlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_ || !main_) return false;
+  if (event->type() == QEvent::Show) {
+    const QMargins frame = Frame();
+    const QSize size = window_->size();
+    SetFrame(BesidePosition(size.grownBy(frame), main_->frameGeometry(), Screen()), size, frame);
+  }
+  // A window that grows by itself (its layout) is kept where it stands, wholly on the screen.
+  if (event->type() == QEvent::Resize && window_->isVisible()) KeepOnScreen(window_->size());
+  return false;
+}
+
+void BesidePlacement::Resize(QSize size) {
+  if (!main_) return;
+  const QMargins frame = Frame();
+  const QRect screen = Screen();
+  size = size.boundedTo(screen.size().shrunkBy(frame));
+  if (window_->geometry().topLeft() == placedAt_) {
+    SetFrame(BesidePosition(size.grownBy(frame), main_->frameGeometry(), screen), size, frame);
+  } else {
+    KeepOnScreen(size);
+  }
+}
+
+// Moves nothing that stands wholly on the screen, so that the window manager's late reports
+// of sizes the window had before change nothing.
+void BesidePlacement::KeepOnScreen(QSize size) {
+  const QMargins frame = Frame();
+  const QRect screen = Screen();
+  const QRect outer = QRect(window_->geometry().topLeft(), size).marginsAdded(frame);
+  const QPoint corner(KeepInside(outer.left(), outer.width(), screen.left(), screen.width()),
+                      KeepInside(outer.top(), outer.height(), screen.top(), screen.height()));
+  if (corner != outer.topLeft() || size != window_->size()) SetFrame(corner, size, frame);
+}
+
+QMargins BesidePlacement::Frame() const {
+  const QWindow* own = window_->windowHandle();
+  if (own && !own->frameMargins().isNull()) return own->frameMargins();
+  const QWindow* main = main_->windowHandle();
+  return main ? main->frameMargins() : QMargins();
+}
+
+QRect BesidePlacement::Screen() const {
+  return main_->screen()->availableGeometry();
+}
+
+void BesidePlacement::SetFrame(QPoint corner, QSize size, const QMargins& frame) {
+  window_->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+  placedAt_ = window_->geometry().topLeft();
+}
+
 void OpenBeside(QWidget* window, const QWidget* mainWindow) {
-  new PlaceOnShow(window, mainWindow);
+  new BesidePlacement(window, mainWindow);
 }
 
 }  // namespace kw

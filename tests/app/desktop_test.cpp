@@ -1,5 +1,6 @@
 // The window among the desktop's conventions: keys, colour schemes, the toolkit's language,
 // selections, screen readers and where our windows open.
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -130,6 +132,22 @@ QString SpokenLabel(QObject* object) {
 
 const char* const kPages[] = {"TabSheet1", "TabSheet4", "TabSheet2", "TabSheet3", "TabSheet5"};
 
+// The controls a user fills in, chooses or presses (a spin edit's inner line edit is read with
+// its spin edit).
+bool IsInput(QWidget* control) {
+  if (qobject_cast<QAbstractSpinBox*>(control->parentWidget())) return false;
+  return qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
+         qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractButton*>(control) ||
+         qobject_cast<QPlainTextEdit*>(control) || qobject_cast<kw::StringGrid*>(control);
+}
+
+// A name that is only a unit or a sign says nothing of what the field is.
+bool SaysWhatItIs(QString name) {
+  name.remove(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]|\\s")));
+  static const QStringList units = {"Ω", "%", "mA", "V", "mcd", "度", ">>"};
+  return !name.isEmpty() && !units.contains(name);
+}
+
 }  // namespace
 
 class DesktopTest : public kw::test::FormTest {
@@ -225,6 +243,26 @@ class DesktopTest : public kw::test::FormTest {
     QApplication::setPalette(light);
   }
 
+  // The example circuits' wires and outlines are lines of the window text colour, light on a
+  // dark scheme's ground.
+  void circuitLinesFollowTheScheme() {
+    form_.reset();
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkPalette();
+    QApplication::setPalette(dark);
+    form_ = std::make_unique<kw::TForm1>();
+    form_->show();
+    const bool shown = QTest::qWaitForWindowExposed(form_.get());
+    const QImage image = Control<QWidget>(*form_, "TabSheet1")->grab().toImage();
+    QApplication::setPalette(light);
+    QVERIFY(shown);
+    const QColor text = dark.color(QPalette::WindowText);
+    QCOMPARE(image.pixelColor(85, 300), text);   // the wire of "A S (B P C)"
+    QCOMPARE(image.pixelColor(96, 300), text);   // A's outline
+    QCOMPARE(image.pixelColor(130, 292), text);  // the loop's upper edge
+    QCOMPARE(image.pixelColor(100, 300), dark.color(QPalette::Button));  // inside A
+  }
+
   // Boxes coloured as the button face or the window take the new scheme's colours when the
   // desktop switches schemes while the window is open.
   void boxesFollowASchemeChange() {
@@ -299,7 +337,7 @@ class DesktopTest : public kw::test::FormTest {
     for (QAction* action : grid->actions()) {
       if (!action->isSeparator()) menu << action->text().section(u'\t', 0, 0);
     }
-    QCOMPARE(menu, (QStringList{"コピー", "すべて選択", "目標値を検索..."}));
+    QCOMPARE(menu, (QStringList{"コピー", "すべて選択", "目標値を検索...", "分圧抵抗を検索..."}));
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
     QCOMPARE(grid->Selection().height(), 1);
@@ -346,6 +384,47 @@ class DesktopTest : public kw::test::FormTest {
     QCOMPARE(SpokenLabel(Control<QComboBox>(*form_, "ComboBox1")), QStringLiteral("許容差[%]"));
     QCOMPARE(SpokenLabel(Control<QPlainTextEdit>(*form_, "Memo1")), QStringLiteral("抵抗値"));
     QCOMPARE(SpokenLabel(Control<QWidget>(*form_, "SpinEdit2")), QStringLiteral("半値角[度]"));
+  }
+
+  // The name a screen reader gives each input says what it is, differs from every other on
+  // its page, and a drop-down list's name is not its value.
+  void inputNamesSayWhatTheyAreOncePerPage_data() {
+    QTest::addColumn<QString>("page");
+    for (const char* name : kPages) QTest::newRow(name) << QString::fromLatin1(name);
+  }
+
+  void inputNamesSayWhatTheyAreOncePerPage() {
+    QFETCH(QString, page);
+    std::map<QString, QString> spoken;
+    for (QWidget* input : ShowPage(page.toLatin1().constData())->findChildren<QWidget*>()) {
+      if (!IsInput(input) || !input->isVisibleTo(page_)) continue;
+      const QString name = AccessibleName(input);
+      QVERIFY2(SaysWhatItIs(name), qPrintable(input->objectName() + QLatin1Char(' ') + name));
+      const auto [at, added] = spoken.emplace(name, input->objectName());
+      QVERIFY2(added, qPrintable(name + QLatin1Char(' ') + at->second + QLatin1Char(' ') +
+                                 input->objectName()));
+      if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(accessible->text(QAccessible::Value), combo->currentText());
+        QAccessibleTextInterface* shown = accessible->textInterface();
+        QCOMPARE(shown->text(0, shown->characterCount()), combo->currentText());
+        QCOMPARE(accessible->child(0)->object(), combo->view());
+        QVERIFY2(accessible->text(QAccessible::Name) != combo->currentText(),
+                 qPrintable(combo->objectName()));
+      }
+    }
+  }
+
+  void inputsAreNamedAsTheirFields() {
+    const std::pair<const char*, const char*> names[] = {
+        {"Edit13", "抵抗値 [Ω]"},          {"Button5", "電流を計算"},
+        {"Edit14", "電流 [mA]"},           {"Edit16", "換算元の明るさ [mcd]"},
+        {"Edit17", "換算元の半値角 [度]"}, {"Edit18", "換算後の明るさ [mcd]"},
+        {"Edit19", "換算後の半値角 [度]"}, {"ComboBox2", "単位"},
+        {"ComboBox3", "許容差[%]"}};
+    for (const auto& [control, name] : names) {
+      QCOMPARE(AccessibleName(Control<QWidget>(*form_, control)), QString::fromUtf8(name));
+    }
   }
 
   // A screen reader reads the same cells as the grid draws, under the heading's texts.

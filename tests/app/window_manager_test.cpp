@@ -2,7 +2,13 @@
 // with_openbox.sh): a positioned box's outer corner stands at the main window's outer corner
 // plus its offset, and every tab stays visible as the window narrows.
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -70,6 +76,55 @@ class WindowManagerTest : public QObject {
                        {"リストが空です", offset.x(), offset.y()});
     QVERIFY(framed);
     QCOMPARE(corner, expected);
+  }
+
+  // With the main window low on the screen, in the middle (no room beside it: the window opens
+  // over it) or at the right edge (it opens on the left): the result window's whole frame,
+  // title bar included, stands on the screen once it has grown with its rows.
+  void theSearchResultWindowOpensWhollyOnTheScreen_data() {
+    QTest::addColumn<double>("across");
+    QTest::newRow("in the middle") << 0.5;
+    QTest::newRow("at the right edge") << 1.0;
+  }
+
+  void theSearchResultWindowOpensWhollyOnTheScreen() {
+    QFETCH(double, across);
+    kw::TForm1 form;
+    form.show();
+    QVERIFY(Framed(form));
+    const QRect screen = form.screen()->availableGeometry();
+    const QSize outer = form.frameGeometry().size();
+    const QPoint low(static_cast<int>((screen.width() - outer.width()) * across),
+                     screen.bottom() + 1 - outer.height());
+    form.move(low);
+    QVERIFY(QTest::qWaitFor([&] { return OuterCorner(form) == low; }));
+    auto* memo = kw::test::Control<QPlainTextEdit>(form, "Memo1");
+    memo->setPlainText(QStringLiteral("1k\n2.2k\n4.7k"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
+    auto* dialog = kw::test::Control<QDialog>(form, "TargetDialog");
+    kw::test::Control<QLineEdit>(*dialog, "TargetEdit")->setText(QStringLiteral("3.3k"));
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+
+    auto* window = kw::test::Control<QWidget>(form, "TargetResultWindow");
+    QVERIFY(Framed(*window));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !kw::test::Control<QWidget>(*window, "SearchPanel")->isVisible(); }));
+    const auto frame = [&] {
+      return QRect(OuterCorner(*window), window->windowHandle()->frameGeometry().size());
+    };
+    // Where it settles once the window manager has placed it.
+    static_cast<void>(QTest::qWaitFor([&] { return screen.contains(frame()); }, 2000));
+    QVERIFY2(screen.contains(frame()), qPrintable(QStringLiteral("frame at %1, %2, %3 × %4")
+                                                      .arg(frame().x())
+                                                      .arg(frame().y())
+                                                      .arg(frame().width())
+                                                      .arg(frame().height())));
+    // It covers as little of the main window as the screen allows.
+    if (across == 1.0) QVERIFY(frame().right() < form.frameGeometry().left());
   }
 
   void everyTabStaysVisibleAsTheWindowNarrows() {

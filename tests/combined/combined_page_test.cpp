@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,12 +17,21 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <new>
+#include <system_error>
+#include <thread>
 
 #include "app/form1.h"
+#include "combined/e_series.h"
+#include "combined/result_table.h"
 #include "combined/ui/busy_panel.h"
+#include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#ifndef _WIN32
+#include "tests/support/address_space_limit.h"
+#endif
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
@@ -62,27 +70,20 @@ class CombinedPageTest : public kw::test::FormTest {
 
   QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
 
-  // Presses 計算 for `count` values and returns once the four-resistor table is under way;
-  // false if it never starts.
+  // Presses 計算 for `count` values and returns once the four-resistor table is under way (the
+  // three-resistor table is shown); false if it never starts.
   bool StartLargeCalculation(int count) {
     QStringList values;
     for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
     bool fourStarted = false;
     const QMetaObject::Connection started =
-        connect(Control<StringGrid>("StringGrid2"), &StringGrid::sourceChanged, this,
+        connect(Control<StringGrid>("StringGrid3"), &StringGrid::sourceChanged, this,
                 [&] { fourStarted = true; });
     QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     const bool underWay = QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound);
     disconnect(started);
     return underWay;
-  }
-
-  // The threads of this process.
-  static int ThreadCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
-                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                .size());
   }
 
  private slots:
@@ -180,8 +181,8 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
   }
 
-  // Ctrl+C puts the selected rows on the clipboard, value and connection separated by a tab,
-  // without the hidden marker; the mark's place stays a space.
+  // Ctrl+C puts the selected rows on the clipboard as tab-separated fields without padding:
+  // value, connection, range and, for a red row, the mark "*".
   void copiesTheSelectedRows() {
     TypeList("10,1000");
     Calculate();
@@ -193,13 +194,13 @@ class CombinedPageTest : public kw::test::FormTest {
                       grid->CellRect(0, 2).center());
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("5.00\t10 P 10     (4.75-5.25)\n9.90\t10 P 1000   (9.40-10.4)\n"));
+             QStringLiteral("5.00\t10 P 10\t(4.75-5.25)\n9.90\t10 P 1000\t(9.40-10.4)\t*\n"));
     // Keys extend the selection as well.
     QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 3);
-    QVERIFY(
-        QApplication::clipboard()->text().endsWith(QStringLiteral("\t10 S 10     (19.0-21.0)\n")));
+    QVERIFY(QApplication::clipboard()->text().endsWith(
+        QStringLiteral("\n20.0\t10 S 10\t(19.0-21.0)\n")));
   }
 
   // A selection of tens of thousands of rows is copied while events go on being handled, and
@@ -227,10 +228,8 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(!copiedBefore);
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 35517);  // and an empty piece after the last line break
-    QCOMPARE(lines.front(), QString::fromStdString(grid->Cell(0, 1) + "\t" + grid->Cell(1, 1)));
-    QCOMPARE(lines[35515],
-             QString::fromStdString(grid->Cell(0, 35516) + "\t" + grid->Cell(1, 35516)));
-    QVERIFY(!lines[35515].contains(QLatin1Char('*')));
+    QCOMPARE(lines.front(), QStringLiteral("250\t1k P 1k P 1k P 1k\t(238-263)"));
+    QCOMPARE(lines[35515], QStringLiteral("32800\t8.2k S 8.2k S 8.2k S 8.2k\t(31160-34440)"));
   }
 
   // A selection beyond what the clipboard takes is refused with a box that says how many rows
@@ -409,11 +408,11 @@ class CombinedPageTest : public kw::test::FormTest {
   // Closing the window while a large table is being built ends the work: destroying it
   // cancels the building and waits for its threads, leaving none behind.
   void closingTheWindowEndsTheCalculation() {
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
     QVERIFY(StartLargeCalculation(60));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
     form_.reset();
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
   }
 
   // Closing at any point of a large calculation ends it: as the four-resistor table starts,
@@ -430,7 +429,7 @@ class CombinedPageTest : public kw::test::FormTest {
   void closingAtAnyPointOfALargeCalculation() {
     QFETCH(int, progress);
     QFETCH(bool, untilDone);
-    const int threadsBefore = ThreadCount();
+    const int threadsBefore = kw::test::WorkThreadCount();
     QVERIFY(StartLargeCalculation(120));
     auto* bar = Control<QProgressBar>("Panel1Progress");
     auto* button = Control<QPushButton>("Button1");
@@ -440,15 +439,214 @@ class CombinedPageTest : public kw::test::FormTest {
       // The bar is polled, so it cannot show the very end; the work's threads ending can. No
       // event is served meanwhile, so the finished table stays queued for the event thread.
       QDeadlineTimer deadline(kCalculationBound);
-      while (ThreadCount() > threadsBefore && !deadline.hasExpired()) QThread::msleep(5);
-      QCOMPARE(ThreadCount(), threadsBefore);
+      while (kw::test::WorkThreadCount() > threadsBefore && !deadline.hasExpired())
+        QThread::msleep(5);
+      QCOMPARE(kw::test::WorkThreadCount(), threadsBefore);
     }
     QVERIFY(!button->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
     form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(ThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+  }
+
+  // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
+  // they showed before it: their rows, counts, edited cells, current row and scroll position.
+  // The list keeps what was typed.
+  void stoppingPutsBackWhatTheGridsShowed_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("whileTheListIsRead");
+    QTest::newRow("中止 while the tables are built") << false << false;
+    QTest::newRow("Escape while the tables are built") << true << false;
+    QTest::newRow("中止 while the list is read") << false << true;
+  }
+  void stoppingPutsBackWhatTheGridsShowed() {
+    QFETCH(bool, byEscape);
+    QFETCH(bool, whileTheListIsRead);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    TypeList("10,22,47,100");
+    QVERIFY(Calculate());
+    auto* three = Control<StringGrid>("StringGrid3");
+    auto* two = Control<StringGrid>("StringGrid4");
+    three->SelectRow(30);
+    three->SetCell(1, 3, "edited");
+    const QStringList counts = {CountText("Label21"), CountText("Label3"), CountText("Label2")};
+    const QStringList rows = {Row(two, 4).join('|'), Row(three, 3).join('|'),
+                              Row(three, 30).join('|'),
+                              Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
+    const int topRow = three->TopRow();
+    const int threadsBefore = kw::test::WorkThreadCount();
+
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    if (whileTheListIsRead) {
+      QStringList values;
+      for (int i = 20000; i > 0; --i) values.push_back(QString::number(i) + QStringLiteral("K"));
+      memo->setPlainText(values.join(QLatin1Char('\n')));
+      QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+    } else {
+      QVERIFY(StartLargeCalculation(120));
+      QVERIFY(Row(three, 3).join('|') != rows[1]);  // the new three-resistor table is shown
+    }
+    const QString listBefore = memo->toPlainText();
+    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());
+    if (byEscape) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(Control<QPushButton>("StopButton"), Qt::LeftButton);
+    }
+    QVERIFY(Control<QPushButton>("Button1")->isEnabled());
+    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QCoreApplication::processEvents();  // nothing of the stopped work arrives
+    QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
+    QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),
+                          Row(Control<StringGrid>("StringGrid2"), 9).join('|')}),
+             rows);
+    QVERIFY(rows[1].contains(QStringLiteral("edited")));
+    QCOMPARE(three->Row(), 30);
+    QCOMPARE(three->TopRow(), topRow);
+    QCOMPARE(memo->toPlainText(), listBefore);
+    QVERIFY(boxes_.empty());
+
+    TypeList("100");
+    QVERIFY(Calculate());
+    QCOMPARE(CountText("Label21"), "2");
+  }
+
+  // A table the memory cannot hold is emptied with those after it; the tables built before stay
+  // and the box names the missing table, so no grid shows the previous list's rows.
+  void aRefusedTableIsEmptiedAndNamed_data() {
+    QTest::addColumn<int>("count");  // values in the list
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("twoCount");
+    // Beyond what a table can number: 300 values for four resistors, 2,000 for three.
+    QTest::newRow("four resistors") << 300 << 4 << "90300";
+    QTest::newRow("three resistors") << 2000 << 3 << "4002000";
+  }
+  void aRefusedTableIsEmptiedAndNamed() {
+    QFETCH(int, count);
+    QFETCH(int, refused);
+    QFETCH(QString, twoCount);
+    TypeList("10,22,47");
+    QVERIFY(Calculate());
+    QStringList values;
+    for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    QVERIFY(Calculate());
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    const char* digits[] = {"", "", "２", "３", "４"};
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("メモリが不足しています.\n") + QString::fromUtf8(digits[refused]) +
+                 QStringLiteral("本の組み合わせの表は作成できませんでした."));
+    QCOMPARE(CountText("Label21"), twoCount);
+    QCOMPARE(CountText("Label2"), "0");
+    QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 2);
+    QCOMPARE(Control<StringGrid>("StringGrid2")->Cell(0, 1), std::string());
+    if (refused == 3) {
+      QCOMPARE(CountText("Label3"), "0");
+      QCOMPARE(Control<StringGrid>("StringGrid3")->Cell(0, 1), std::string());
+    } else {
+      QVERIFY(CountText("Label3") != "20");
+    }
+  }
+
+  // The previous four-resistor table stays beside the new one while it is built, unless the
+  // memory holds only one of them: then it goes first, and the new one is still built.
+  void thePreviousTableMakesRoomWhereOnlyOneFits() {
+#ifdef _WIN32
+    QSKIP("the address space is limited only where the system has resource limits");
+#else
+    if (kw::test::kSanitized) QSKIP("sanitizers need their own address space");
+    QStringList sixty;
+    for (const std::string& line : kw::combined::SeriesValues("E12", "10", "820k").lines) {
+      sixty << QString::fromStdString(line);
+    }
+    Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
+    QVERIFY(Calculate());
+    const QString fourCount = CountText("Label2");
+    const long double building =
+        kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});
+    {
+      // Room for the new table's building once the table shown (some 80 MB) has gone.
+      const kw::test::AddressSpaceLimit limit(static_cast<std::uint64_t>(building * 0.75L));
+      QVERIFY(Calculate());
+    }
+    QVERIFY(boxes_.empty());
+    QCOMPARE(CountText("Label2"), fourCount);
+#endif
+  }
+
+  // Where no thread starts (a task limit, no memory for its stack), 計算 ends at once with the
+  // system's message wherever the start fails, and works again once threads start.
+  void aThreadThatCannotStartEndsTheCalculation_data() {
+    QTest::addColumn<int>("failingStart");  // 1: the list's reading, 3: the three-resistor table
+    QTest::addColumn<bool>("noMemory");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("reading, task limit") << 1 << false << "Resource temporarily unavailable.";
+    QTest::newRow("reading, no memory") << 1 << true << "メモリが不足しています.";
+    QTest::newRow("three resistors, task limit")
+        << 3 << false << "Resource temporarily unavailable.";
+  }
+  void aThreadThatCannotStartEndsTheCalculation() {
+    QFETCH(int, failingStart);
+    QFETCH(bool, noMemory);
+    QFETCH(QString, message);
+    int starts = 0;
+    kw::combined::SetWorkThreadStarter([&](std::function<void()> work) {
+      if (++starts < failingStart) return std::thread(std::move(work)).detach();
+      if (noMemory) throw std::bad_alloc();
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    TypeList("10,1000");
+    const bool ended = Calculate();
+    kw::combined::SetWorkThreadStarter(nullptr);
+    QVERIFY(ended);
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), message);
+    QVERIFY(!Control<QLabel>("Panel1")->isVisible());
+    QCOMPARE(CountText("Label21"), failingStart == 3 ? "6" : "0");
+
+    QVERIFY(Calculate());
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(CountText("Label3"), "20");
+  }
+
+  // A work button that held the focus gets it back when its work ends, pressed by Return or by
+  // Space; the key repeated meanwhile changes nothing. Where the user has moved the focus
+  // meanwhile, it stays there.
+  void theFocusComesBackToTheWorkButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char* button : {"Button1"}) {
+      QTest::addRow("%s by Return", button) << QString::fromLatin1(button) << int{Qt::Key_Return};
+      QTest::addRow("%s by Space", button) << QString::fromLatin1(button) << int{Qt::Key_Space};
+    }
+  }
+  void theFocusComesBackToTheWorkButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    TypeList("10,22,47");
+    auto* pressed = Control<QPushButton>(qPrintable(button));
+    pressed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pressed, Qt::Key(key));
+    QVERIFY(!pressed->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(QTest::qWaitFor([pressed] { return pressed->isEnabled(); }, kCalculationBound));
+    QVERIFY(pressed->hasFocus());
+    for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox3"}) {
+      QVERIFY2(Control<QCheckBox>(box)->isChecked(), box);
+    }
+
+    QTest::keyClick(pressed, Qt::Key(key));
+    QVERIFY(!pressed->isEnabled());
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setFocus(Qt::MouseFocusReason);
+    QVERIFY(QTest::qWaitFor([pressed] { return pressed->isEnabled(); }, kCalculationBound));
+    QVERIFY(memo->hasFocus());
   }
 
   void clearEmptiesTheListAndFocusesIt() {

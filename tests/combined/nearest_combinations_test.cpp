@@ -68,26 +68,13 @@ void ExpectTheTablesRows(const std::vector<ResistorEntry>& entries, const Result
     EXPECT_TRUE(SameBits(found[i].value, value)) << "row " << i;
     EXPECT_EQ(found[i].deviation, DeviationText(value, target)) << "row " << i;
     EXPECT_EQ(found[i].exact, value == target) << "row " << i;
+    EXPECT_EQ(found[i].marked, table.Cells(expected[i]).mark == "*") << "row " << i;
   }
   const auto nearest = FindNearestRow(table, target);
   ASSERT_EQ(nearest.has_value(), !found.empty());
   if (!nearest) return;
   EXPECT_EQ(found.front().text, table.RowText(nearest->index));
   EXPECT_EQ(found.front().deviation, nearest->deviation);
-}
-
-// A value's text as a user writes it: plain, with decimals, or in k or M.
-std::string ValueText(std::mt19937& random, double ohms) {
-  switch (std::uniform_int_distribution<int>(0, 3)(random)) {
-    case 0:
-      return kw::FormatFloat(0, 0, std::max(1.0, std::round(ohms)));
-    case 1:
-      return kw::FormatFloat(0, 3, ohms);
-    case 2:
-      return kw::FormatFloat(0, 2, ohms / 1e3) + "k";
-    default:
-      return kw::FormatFloat(0, 4, ohms / 1e6) + "M";
-  }
 }
 
 // Lists of 1 to `most` values: spread over 1 ohm to 10^12 ohms, or crowded on few small
@@ -104,22 +91,23 @@ std::vector<std::string> RandomList(std::mt19937& random, int most) {
       lines.push_back(std::to_string(std::uniform_int_distribution<int>(1, 12)(random)));
     } else {
       const double exponent = std::uniform_real_distribution<double>(0, 12)(random);
-      lines.push_back(ValueText(random, std::pow(10.0, exponent)));
+      lines.push_back(kw::test::ValueText(random, std::pow(10.0, exponent)));
     }
   }
   return lines;
 }
 
 // Targets that matter: exact hits, halfway between neighbouring values (two rows equally
-// near), below the first row and above the last, around 10^11 and beyond, and anywhere.
+// near), below the first row and above the last, around 10^11 and beyond, far beyond every
+// row either side, and anywhere.
 std::vector<double> Targets(std::mt19937& random, std::vector<double> values) {
   std::sort(values.begin(), values.end());
   auto any = [&] {
     return values[std::uniform_int_distribution<std::size_t>(0, values.size() - 1)(random)];
   };
   std::vector<double> targets = {
-      any(), any(), values.front() / 3, values.back() * 2.5, 1e11, 1e11 - 0.5, 1.5e11,
-      1e12,  3.7e12};
+      any(), any(),  values.front() / 3,  values.back() * 2.5,  1e11, 1e11 - 0.5,     1.5e11,
+      1e12,  3.7e12, values.back() * 1e6, values.front() / 1e6, 1e14, 999999999999999};
   for (int i = 0; i < 2 && values.size() > 1; ++i) {
     const std::size_t at = std::uniform_int_distribution<std::size_t>(1, values.size() - 1)(random);
     targets.push_back(values[at - 1] + (values[at] - values[at - 1]) / 2);
@@ -174,6 +162,23 @@ TEST(NearestCombinations, FourResistorsOfShortListsAsTheTable) {
 
 TEST(NearestCombinations, FourResistorsOfLongListsAsTheTable) {
   CheckRandomLists(4, 2, 4, 40);
+}
+
+// A crowded list (every whole value up to 30) and targets far beyond its rows: many rows lie
+// almost equally far from such a target, and the nearest are still the table's.
+TEST(NearestCombinations, FarTargetsOfACrowdedList) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 30; ++value) lines.push_back(std::to_string(value));
+  const std::vector<ResistorEntry> entries = Entries(lines);
+  for (const int size : {2, 3, 4}) {
+    const ResultTable table = BuildResultTable(entries, size, 0.05, {});
+    const std::vector<double> values = RowValues(table);
+    for (const double target : {1e13, 3e13, 1e14, 999999999999999.0, 1e-5}) {
+      for (const int count : {1, 5, kMostNearestCombinations}) {
+        ExpectTheTablesRows(entries, table, values, size, 0.05, {}, target, count);
+      }
+    }
+  }
 }
 
 // Every option combination on one list, all 50 rows asked for.

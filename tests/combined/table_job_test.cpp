@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "combined/resistor_list.h"
 #include "combined/ui/table_job.h"
+#include "combined/ui/work_thread.h"
 #include "platform/runtime_fault.h"
 
 using namespace kw::combined;
@@ -70,6 +72,36 @@ class TableJobTest : public QObject {
               });
     QVERIFY(QTest::qWaitFor([&] { return !message.empty(); }));
     QCOMPARE(message, std::string("fault"));
+  }
+
+  // A thread that cannot start is an error like any other: it reaches `failed` on the event
+  // thread once Start has returned, and the next start works again.
+  void aThreadThatCannotStartReachesFailed() {
+    TableJob job;
+    std::string message;
+    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    job.Start(
+        Small, [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
+        [&](std::exception_ptr error) {
+          try {
+            std::rethrow_exception(error);
+          } catch (const std::system_error& failure) {
+            message = failure.code() == std::errc::resource_unavailable_try_again ? "EAGAIN" : "";
+          }
+        });
+    kw::combined::SetWorkThreadStarter(nullptr);
+    QVERIFY(message.empty());  // not yet: the caller finishes its handler first
+    QVERIFY(QTest::qWaitFor([&] { return !message.empty(); }));
+    QCOMPARE(message, std::string("EAGAIN"));
+    QVERIFY(!job.Running());
+
+    std::shared_ptr<const ResultTable> table;
+    job.Start(
+        Small, [&](std::shared_ptr<const ResultTable> built) { table = std::move(built); },
+        [](std::exception_ptr) { QFAIL("no error expected"); });
+    QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
   }
 
   void cancellingStopsTheBuildingAndCallsNobody() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,15 +14,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
+#include <system_error>
 
 #include "app/form1.h"
 #include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
+#include "combined/result_rows.h"
 #include "combined/result_table.h"
+#include "combined/row_pieces.h"
+#include "combined/ui/target_search.h"
+#include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/qt_conversions.h"
 #include "platform/qt/string_grid.h"
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
@@ -75,7 +83,8 @@ class TargetSearchPageTest : public kw::test::FormTest {
     PressOk("TargetDialog");
   }
 
-  // The rows the result window lists for a size, once the search of the list has ended.
+  // The rows the result window lists for a size, once the search of the list has ended: each
+  // its cells after the size, separated by tabs.
   QStringList Listed(int size) {
     const bool ended = QTest::qWaitFor(
         [this] {
@@ -85,9 +94,18 @@ class TargetSearchPageTest : public kw::test::FormTest {
         },
         kw::test::kCalculationBound);
     if (!ended) return {};
-    return Control<QLabel>(qPrintable(QStringLiteral("Nearest%1").arg(size)))
-        ->text()
-        .split(QLatin1Char('\n'));
+    const QAbstractItemModel* rows = Control<QTableView>("ResultRows")->model();
+    const QString caption = QString(QChar(0xFF10 + size)) + QStringLiteral("本");
+    QStringList listed;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+      if (rows->index(row, 0).data().toString() != caption) continue;
+      QStringList cells;
+      for (int col = 1; col < rows->columnCount(); ++col) {
+        cells << rows->index(row, col).data().toString();
+      }
+      listed << cells.join(QLatin1Char('\t'));
+    }
+    return listed;
   }
 
   // The nearest row the result window lists for a size.
@@ -96,6 +114,13 @@ class TargetSearchPageTest : public kw::test::FormTest {
   static bool RowInView(StringGrid* grid, int tableRow) {
     const QRect cell = grid->CellRect(0, tableRow + grid->FixedRows());
     return grid->viewport()->rect().contains(cell);
+  }
+
+  // A list of `count` distinct values.
+  static QString LongList(int count) {
+    QStringList values;
+    for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
+    return values.join(QLatin1Char('\n'));
   }
 
   static std::vector<ResistorEntry> Entries(const QString& list) {
@@ -141,14 +166,16 @@ class TargetSearchPageTest : public kw::test::FormTest {
       QCOMPARE(grid->Row(), row + 1);
       QVERIFY(grid->Selection().contains(QPoint(1, row + 1)));
       QVERIFY2(RowInView(grid, row - 1) && RowInView(grid, row) && RowInView(grid, row + 1), name);
+      const RowPieces pieces = SplitRowText(table.RowText(nearest->index));
       QCOMPARE(Nearest(size),
-               QString::fromStdString(NearestSummary(table.RowText(nearest->index), nearest->exact,
-                                                     nearest->deviation)));
+               QString::fromStdString(
+                   pieces.value + "\t" + pieces.connection + "\t" + pieces.range + "\t" +
+                   (nearest->exact ? "目標値に一致" : nearest->deviation + "%")));
       QCOMPARE(Listed(size).size(), kListedRows);
     }
-    QCOMPARE(Control<QLabel>("TargetValue")->text(), QStringLiteral("150"));
+    QCOMPARE(Control<QLabel>("ResultSubject")->text(), QStringLiteral("150"));
     // 150 = 82 S 68 exactly; the four-resistor table's nearest sits far down its 46 000 rows.
-    QCOMPARE(Nearest(2), QStringLiteral("150：68 S 82 (143-158)　目標値に一致"));
+    QCOMPARE(Nearest(2), QStringLiteral("150\t68 S 82\t(143-158)\t目標値に一致"));
     QVERIFY(Control<StringGrid>("StringGrid2")->Row() > 1000);
 
     // The window stands wholly on the main window's screen: beside the main window, over none
@@ -164,20 +191,70 @@ class TargetSearchPageTest : public kw::test::FormTest {
     }
   }
 
+  // The nearest rows of 10 and 1000 are red: red in the window too, said once, and marked in
+  // the copy. The window takes the focus on its first row, and Escape closes it.
+  void redRowsAreShownRedAndCopiedWithTheirMark() {
+    Calculate(QStringLiteral("10\n1000\n5.6k"));
+    SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("1010"));
+    QCOMPARE(Nearest(2), QStringLiteral("1010\t10 S 1000\t(960-1061)\t目標値に一致"));
+    auto* window = Control<QWidget>("TargetResultWindow");
+    auto* rows = Control<QTableView>("ResultRows");
+    QVERIFY(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    QCOMPARE(QApplication::focusWidget(), rows);
+    QCOMPARE(rows->currentIndex().row(), 0);
+    const QModelIndex value = rows->model()->index(0, 1);
+    QCOMPARE(value.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    QCOMPARE(value.data(Qt::ToolTipRole).toString(), kw::Text(kMarkedCellMeaning));
+    QCOMPARE(Control<QLabel>("ResultNotes")->text(), kw::Text(kMarkedRowsNote));
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("２本\t1010\t10 S 1000\t(960-1061)\t目標値に一致\t*\n"));
+    // 848：1000 P 5.6k is plain.
+    QTest::keyClick(rows, Qt::Key_Down);
+    QTest::keyClick(rows, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("２本\t848\t1000 P 5.6k\t(806-890)\t-15.99%\n"));
+
+    QTest::keyClick(rows, Qt::Key_Escape);
+    DeleteClosed();
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // A resistor of the list that is the target itself, or nearer than every pair, is named.
+  void theListsOwnResistorIsNamed() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("1k\n5.6k\n2.2k"));
+    SearchFor(memo, QStringLiteral("5600"));
+    QCOMPARE(Listed(2).size(), kListedRows);
+    QCOMPARE(Control<QLabel>("ResultNotes")->text(), QStringLiteral("リストの 5.6k が目標値です"));
+    memo->setPlainText(QStringLiteral("100\n1M"));
+    SearchFor(memo, QStringLiteral("105"));
+    QCOMPARE(Nearest(2), QStringLiteral("100.0\t100 P 1M\t(95.0-105)\t-4.77%"));
+    // 100 P 1M is red: one resistor below the other's 5 %.
+    QCOMPARE(Control<QLabel>("ResultNotes")->text(),
+             QStringLiteral(
+                 "リストの 100 は２本のどの組み合わせよりも目標値に近い値です（誤差 -4.76%）\n") +
+                 kw::Text(kMarkedRowsNote));
+  }
+
   // From the four-resistor page, through the grid's menu item, with a deviation.
   void searchFromTheFourResistorPage() {
     Calculate(QStringLiteral("1k\n2.2k\n4.7k"));
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QAction* find = grid->actions().back();
+    // The page's own action, among the grid's menu items.
+    auto* find =
+        Control<QWidget>("TabSheet4")->findChild<QAction*>(QStringLiteral("FindTargetAction"));
+    QVERIFY(grid->actions().contains(find));
     QCOMPARE(find->text(), QStringLiteral("目標値を検索..."));
     find->trigger();
     kw::test::Type(Control<QLineEdit>("TargetEdit"), QStringLiteral("3.3k"));
     PressOk("TargetDialog");
-    QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
-    QCOMPARE(Nearest(3), QStringLiteral("3300：2.2k S (2.2k P 2.2k) (3135-3465)　目標値に一致"));
-    QVERIFY(Nearest(4).endsWith(QStringLiteral("誤差 -0.83%")));
+    QCOMPARE(Nearest(2), QStringLiteral("3200\t1k S 2.2k\t(3040-3360)\t-3.03%"));
+    QCOMPARE(Nearest(3), QStringLiteral("3300\t2.2k S (2.2k P 2.2k)\t(3135-3465)\t目標値に一致"));
+    QVERIFY(Nearest(4).endsWith(QStringLiteral("\t-0.83%")));
     QCOMPARE(grid->Row(), 130);  // table row 129
   }
 
@@ -205,9 +282,9 @@ class TargetSearchPageTest : public kw::test::FormTest {
   void theResultFollowsACalculationUntilClosed() {
     Calculate(QStringLiteral("100"));
     SearchFor(Control<StringGrid>("StringGrid3"), QStringLiteral("60"));
-    QCOMPARE(Nearest(2), QStringLiteral("50.0：100 P 100 (47.5-52.5)　誤差 -16.67%"));
+    QCOMPARE(Nearest(2), QStringLiteral("50.0\t100 P 100\t(47.5-52.5)\t-16.67%"));
     Calculate(QStringLiteral("120"));
-    QCOMPARE(Nearest(2), QStringLiteral("60.0：120 P 120 (57.0-63.0)　目標値に一致"));
+    QCOMPARE(Nearest(2), QStringLiteral("60.0\t120 P 120\t(57.0-63.0)\t目標値に一致"));
     // Recalculated grids start at their first rows again, as designed.
     QCOMPARE(Control<StringGrid>("StringGrid4")->TopRow(), 1);
 
@@ -226,10 +303,10 @@ class TargetSearchPageTest : public kw::test::FormTest {
     QVERIFY(boxes_.empty());
     const QStringList three = Listed(3);
     QCOMPARE(three.size(), kListedRows);
-    QCOMPARE(three[0], QStringLiteral("3300：2.2k S (2.2k P 2.2k) (3135-3465)　目標値に一致"));
-    QCOMPARE(three[1], QStringLiteral("3350：1k S (4.7k P 4.7k)   (3183-3518)　誤差 +1.52%"));
-    QCOMPARE(Nearest(2), QStringLiteral("3200：1k S 2.2k   (3040-3360)　誤差 -3.03%"));
-    QVERIFY(Nearest(4).endsWith(QStringLiteral("誤差 -0.83%")));
+    QCOMPARE(three[0], QStringLiteral("3300\t2.2k S (2.2k P 2.2k)\t(3135-3465)\t目標値に一致"));
+    QCOMPARE(three[1], QStringLiteral("3350\t1k S (4.7k P 4.7k)\t(3183-3518)\t+1.52%"));
+    QCOMPARE(Nearest(2), QStringLiteral("3200\t1k S 2.2k\t(3040-3360)\t-3.03%"));
+    QVERIFY(Nearest(4).endsWith(QStringLiteral("\t-0.83%")));
     QCOMPARE(memo->toPlainText(), QStringLiteral("4.7k\n1K\n2.2k, 2.2k"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("0"));
 
@@ -239,9 +316,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     SearchFor(memo, QStringLiteral("3.3k"));
     for (const QString& row : Listed(4))
       QVERIFY2(!row.contains(QStringLiteral(" P ")), qPrintable(row));
-    // 4 × 1k; the range column follows the longest series text, 4.7k S 4.7k S 4.7k S 4.7k.
-    QCOMPARE(Nearest(4),
-             QStringLiteral("4000：1k S 1k S 1k S 1k         (3800-4200)　誤差 +21.21%"));
+    QCOMPARE(Nearest(4), QStringLiteral("4000\t1k S 1k S 1k S 1k\t(3800-4200)\t+21.21%"));
   }
 
   // A list 計算 would refuse shows the list's own box, and no result.
@@ -262,7 +337,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     Calculate(QStringLiteral("100"));
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("120"));
     SearchFor(Control<StringGrid>("StringGrid4"), QStringLiteral("60"));
-    QCOMPARE(Nearest(2), QStringLiteral("60.0：120 P 120 (57.0-63.0)　目標値に一致"));
+    QCOMPARE(Nearest(2), QStringLiteral("60.0\t120 P 120\t(57.0-63.0)\t目標値に一致"));
     QCOMPARE(Control<StringGrid>("StringGrid4")->Row(), 1);  // 50.0：100 P 100
   }
 
@@ -284,16 +359,88 @@ class TargetSearchPageTest : public kw::test::FormTest {
       QVERIFY(kw::test::Calculate(*form_));
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QCOMPARE(
+        QString::fromStdString(boxes_[0].message),
+        QStringLiteral("メモリが不足しています.\n４本の組み合わせの表は作成できませんでした."));
     QCOMPARE(Control<QLabel>("Label2")->text(), QStringLiteral("0"));
     QCOMPARE(Control<QLabel>("Label21")->text(), QStringLiteral("3660"));
 
     SearchFor(memo, QStringLiteral("3.3k"));
     const QStringList four = Listed(4);
     QCOMPARE(four.size(), kListedRows);
-    QVERIFY2(four[0].startsWith(QStringLiteral("3300：")), qPrintable(four[0]));
+    QVERIFY2(four[0].startsWith(QStringLiteral("3300\t")), qPrintable(four[0]));
     QCOMPARE(boxes_.size(), std::size_t{1});
 #endif
+  }
+
+  // Closing the result window while the list is searched ends the search: its thread goes.
+  void closingTheResultWindowEndsTheSearch() {
+    const int threadsBefore = kw::test::WorkThreadCount();
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
+    QCOMPARE(kw::test::WorkThreadCount(), threadsBefore + 1);
+    Control<QWidget>("TargetResultWindow")->close();
+    DeleteClosed();
+    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QVERIFY(boxes_.empty());
+  }
+
+  // A list whose search would take minutes and gigabytes is refused before it starts, as a
+  // table beyond the memory is.
+  void aListBeyondReasonIsRefused() {
+    Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(kMostSearchedEntries + 1));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(boxes_.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(boxes_[0].message), QStringLiteral("メモリが不足しています."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+  }
+
+  // Where no thread starts, the search shows the system's message and no result window, and
+  // searches again once threads start.
+  void aSearchWhoseThreadCannotStart() {
+    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QTRY_COMPARE(boxes_.size(), std::size_t{1});
+    kw::combined::SetWorkThreadStarter(nullptr);
+    DeleteClosed();
+    QCOMPARE(QString::fromStdString(boxes_[0].message),
+             QStringLiteral("Resource temporarily unavailable."));
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("TargetResultWindow")).isEmpty());
+    SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
+    QCOMPARE(Nearest(2), QStringLiteral("3200\t1k S 2.2k\t(3040-3360)\t-3.03%"));
+  }
+
+  // A second request for a dialog that is open brings the open one forward; none is stacked.
+  void aSecondRequestShowsTheOpenDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("target") << "FindTargetAction"
+                            << "TargetDialog";
+    QTest::newRow("E series") << "FillSeriesAction"
+                              << "SeriesDialog";
+    QTest::newRow("read a file") << "ReadListFileAction"
+                                 << "ListReadDialog";
+    QTest::newRow("save a file") << "SaveListFileAction"
+                                 << "ListSaveDialog";
+  }
+  void aSecondRequestShowsTheOpenDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    const QWidget& page = *Control<QWidget>("TabSheet1");
+    for (int request = 0; request < 3; ++request) {
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      Control<QAction>(page, qPrintable(action))->trigger();
+      QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
+    }
+    auto* open = Control<QDialog>(qPrintable(dialog));
+    QVERIFY(open->isVisible());
+    QTRY_VERIFY(open->isActiveWindow());
+    open->reject();
   }
 
   // The list is filled (replaced, then appended to) and calculated; the dialog warns of a

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "halfangle/ui/beam_diagram.h"
 #include "platform/qt/message_box.h"
+#include "tests/support/image_colours.h"
 #include "tests/support/page_test_support.h"
 
 namespace {
@@ -105,6 +106,23 @@ class BeamDiagramTest : public QObject {
     // Every repaint covers the same pixels: four clicks later the picture is the same.
     QCOMPARE(canvas.Image(), afterFirstClick);
     QVERIFY(canvas.Image() != afterCreation);
+  }
+
+  // Drawn again at twice the pixels, the diagram keeps its colours, and a click leaves
+  // nothing of the previous colour there either.
+  void drawnAtTheScreensRatioAfterEachClick() {
+    kw::Canvas canvas(kw::halfangle::kDiagramWidth, kw::halfangle::kDiagramHeight);
+    int counter = 0;
+    kw::halfangle::DrawBeamDiagram(canvas, counter, QSize(696, 480));
+    kw::halfangle::ColourBeam(canvas, counter);
+    const QImage sharp = canvas.Render(2);
+    QCOMPARE(sharp.size(), QSize(600, 420));
+    QVERIFY(kw::test::HoldsColour(sharp, kRed));
+    QVERIFY(!kw::test::HoldsColour(sharp, kYellow));
+    QVERIFY(kw::test::HoldsColour(sharp, kw::clBlack));
+    // The LED's head and the face colour beside the drawing, at their places.
+    QCOMPARE(sharp.pixel(2 * 50 + 1, 2 * 84 + 1), canvas.Image().pixel(50, 84));
+    QCOMPARE(sharp.pixel(2 * 150, 2 * 30), canvas.Image().pixel(150, 30));
   }
 
   void clickingThePictureRunsImage1Click() {

@@ -214,6 +214,43 @@ class LedPageTest : public kw::test::FormTest {
     QCOMPARE(boxes_[0].message, std::string("入力値が正しくありません"));
   }
 
+  // Each box's clearing is one step of its own undo: Ctrl+Z brings back exactly what stood
+  // there, Ctrl+Y clears it again.
+  void clearIsOneUndoStepOfEachBox() {
+    Click(Find<QCheckBox>("CheckBox5"));
+    Type(Find<QLineEdit>("Edit2"), "0.7");
+    Type(Find<QLineEdit>("Edit11"), "3");
+    Type(Find<QLineEdit>("Edit12"), "15");
+    Type(Find<QLineEdit>("Edit13"), "470");
+    Click(Find<QPushButton>("Button3"));
+    const Lines table = kw::MemoLines(Find<QPlainTextEdit>("Memo4"));
+    QVERIFY(table.size() > 1);
+    struct Box {
+      const char* name;
+      const char* typed;
+      const char* cleared;
+    };
+    const Box boxes[] = {{"Edit1", "12", ""},  {"Edit2", "0.7", "0"}, {"Edit4", "1", "1"},
+                         {"Edit5", "20", ""},  {"Edit13", "470", ""}, {"Edit10", "2.0", ""},
+                         {"Edit11", "3", "1"}, {"Edit12", "15", ""}};
+    Click(Find<QPushButton>("Button4"));
+    for (const Box& box : boxes) {
+      auto* edit = Find<QLineEdit>(box.name);
+      QCOMPARE(edit->text(), QString::fromUtf8(box.cleared));
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(edit->text(), QString::fromUtf8(box.typed));
+      QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+      QCOMPARE(edit->text(), QString::fromUtf8(box.cleared));
+    }
+    auto* memo = Find<QPlainTextEdit>("Memo4");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(kw::MemoLines(memo), table);
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(kw::MemoLines(memo), (Lines{"計算結果"}));
+  }
+
   void currentFromAResistance() {
     Type(Find<QLineEdit>("Edit13"), "-470");
     Click(Find<QPushButton>("Button5"));

@@ -110,6 +110,13 @@ std::vector<LadderCase> LadderCases() {
         {"tolerance", "5"},
         {"target", "333.3"},
         {"count", 5}}},
+      {"DividerPairs",
+       {{"op", "DividerPairs"},
+        {"lines", Values(600)},
+        {"mode", "divider"},
+        {"vin", "5"},
+        {"vout", "3.3"},
+        {"count", 50}}},
   };
 }
 
