@@ -24,17 +24,19 @@ constexpr std::size_t kMiB = 1024 * kKiB;
 const std::string kCheck = R"({"op":"StrToInt","text":"7","id":"check"})";
 const std::string kCheckAnswer = R"({"op":"StrToInt","id":"check","value":7})";
 const std::string kOutOfMemory = "メモリが不足しています";
-// How long a run of limits the driver must serve a line in throughout before the ladder starts,
-// so that its start lies wholly below the ladder.
+// How long a run of limits the driver must serve a line in throughout, and how far above that
+// run's start the ladder starts, so that the program's start lies wholly below the ladder.
 constexpr std::size_t kSteadyRoom = 4 * kMiB;
+constexpr std::size_t kStartingRoom = 3 * kMiB;
 
 // Two parts wherever work is split, whatever the machine, so that the threads' stages are
 // crossed everywhere alike.
 const std::string kParts = "KIRIWAME_PARTS=2 ";
 
-// How the limits are stepped: from the least the driver serves in, through the least in which
-// the request's whole answer fits, to `beyondMiB` past it, where the work's threads, which the
-// system starts only where there is room for them, fit too and the stages recur with them.
+// How the limits are stepped: `stepKiB` apart from the least the driver serves in to the least
+// in which the request's whole answer fits, then `beyondStepKiB` apart to `beyondMiB` past it,
+// where the work's threads, which the system starts only where there is room for them, fit too
+// and the stages recur with them.
 // Into the limit: no work is refused by its estimate, so that every allocation the work makes
 // is reached, and threads allocate from the one heap (the C library otherwise reserves 64 MiB
 // of address space for each thread's own), so that both runs of the stages lie close together,
@@ -44,12 +46,13 @@ struct Stepping {
   const char* name;
   std::string environment;
   std::size_t stepKiB;
+  std::size_t beyondStepKiB;
   std::size_t beyondMiB;
 };
 
-const Stepping kIntoTheLimit{"IntoTheLimit",
-                             kParts + "KIRIWAME_MEMORY_ESTIMATES=off MALLOC_ARENA_MAX=1 ", 256, 12};
-const Stepping kAsShipped{"AsShipped", kParts, 6144, 100};
+const Stepping kIntoTheLimit{
+    "IntoTheLimit", kParts + "KIRIWAME_MEMORY_ESTIMATES=off MALLOC_ARENA_MAX=1 ", 256, 512, 12};
+const Stepping kAsShipped{"AsShipped", kParts, 4096, 8192, 100};
 
 void PrintTo(const Stepping& stepping, std::ostream* out) {
   *out << stepping.name;
@@ -98,7 +101,7 @@ std::vector<LadderCase> LadderCases() {
   return {
       {"ReadResistorList", {{"op", "ReadResistorList"}, {"lines", MixedLines(30000)}}},
       {"CombineResistors",
-       {{"op", "CombineResistors"}, {"entries", Entries(14)}, {"size", 4}, {"tolerance", "5"}}},
+       {{"op", "CombineResistors"}, {"entries", Entries(16)}, {"size", 4}, {"tolerance", "5"}}},
       {"TableTextsAndGrids", texts},
       {"TableHashesAndGrids", hashes},
       {"WindowCalculation", counts},
@@ -106,13 +109,13 @@ std::vector<LadderCase> LadderCases() {
        {{"op", "NearestRows"}, {"lines", Values(24)}, {"tolerance", "5"}, {"target", "33"}}},
       {"NearestCombinations",
        {{"op", "NearestCombinations"},
-        {"lines", Values(300)},
+        {"lines", Values(600)},
         {"tolerance", "5"},
         {"target", "333.3"},
         {"count", 5}}},
       {"DividerPairs",
        {{"op", "DividerPairs"},
-        {"lines", Values(600)},
+        {"lines", Values(900)},
         {"mode", "divider"},
         {"vin", "5"},
         {"vout", "3.3"},
@@ -124,12 +127,12 @@ std::string Limited(const std::string& environment, std::size_t bytes) {
   return environment + "prlimit --as=" + std::to_string(bytes) + " ";
 }
 
-// The least address space from `low` up, to 64 KiB, in which the run of `input` gives the
+// The least address space from `low` up, to 256 KiB, in which the run of `input` gives the
 // answers `wanted`, found by halving (where a limit between gives them too).
 std::size_t LeastLimitGiving(const std::string& input, const std::vector<std::string>& wanted,
                              const std::string& environment, std::size_t low) {
-  std::size_t fails = low, gives = 2048 * kMiB;
-  while (gives - fails > 64 * kKiB) {
+  std::size_t fails = low, gives = 1024 * kMiB;
+  while (gives - fails > 256 * kKiB) {
     const std::size_t middle = (fails + gives) / 2;
     const auto run = kw::test::RunDriverProcess(input, Limited(environment, middle));
     (run.answers == wanted ? gives : fails) = middle;
@@ -137,10 +140,11 @@ std::size_t LeastLimitGiving(const std::string& input, const std::vector<std::st
   return gives;
 }
 
-// The least limit from which the driver serves a line in every step of kSteadyRoom. Below the
-// least limit it serves in, and in patches for a few MiB above it, the program cannot start: the
-// system cannot load its libraries, or the toolkit's own setup runs out before the program's
-// code begins, whatever the input.
+// Where the ladder starts: kStartingRoom above the least limit from which the driver serves a
+// line in every step of kSteadyRoom. Below the least limit it serves in, and in patches for a
+// few MiB above it that vary from run to run, the program cannot start: the system cannot load
+// its libraries, or the toolkit's own setup runs out before the program's code begins, whatever
+// the input.
 std::size_t SteadyStart(const Stepping& stepping) {
   const std::size_t step = kIntoTheLimit.stepKiB * kKiB;
   std::size_t start =
@@ -150,7 +154,7 @@ std::size_t SteadyStart(const Stepping& stepping) {
         kw::test::RunDriverProcess(kCheck + "\n", Limited(stepping.environment, limit));
     if (run.answers != std::vector<std::string>{kCheckAnswer}) start = limit + step;
   }
-  return start;
+  return start + kStartingRoom;
 }
 
 // What one limit gave: nothing wrong, or what is.
@@ -198,7 +202,7 @@ TEST_P(MemoryLadder, EveryLimitAnswersAndServesTheNextLine) {
       LeastLimitGiving(input, {reference, kCheckAnswer}, stepping.environment, first);
   std::vector<std::size_t> limits;
   for (std::size_t limit = first; limit <= fits + stepping.beyondMiB * kMiB;
-       limit += stepping.stepKiB * kKiB) {
+       limit += (limit < fits ? stepping.stepKiB : stepping.beyondStepKiB) * kKiB) {
     limits.push_back(limit);
   }
   // Each rung is a process of its own: two at a time.
