@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,14 +179,18 @@ void BM_CalculationAgainstSort(benchmark::State& state) {
   const std::string sorted = "/tmp/kiriwame_rows_30.txt",
                     shuffled = "/tmp/kiriwame_rows_30_shuffled.txt";
   WriteRowTexts(ReadResistorList(lines), sorted, shuffled);
-  kw::calc::Json request = {
+  const kw::calc::Json request = {
       {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "5"}, {"summary", true}};
+  const std::string line = request.dump() + "\n";
   double calc = 0, sort = 0, sortShuffled = 0;
   for (auto _ : state) {
+    // Served as the driver serves it: the tables are built and hashed as the answer is written.
+    std::istringstream in(line);
+    std::ostringstream answer;
     const auto start = std::chrono::steady_clock::now();
-    const kw::calc::Json answer = kw::calc::HandleRequest(request).fields;
+    kw::calc::ServeRequests(in, answer);
     const double seconds = Seconds(start);
-    benchmark::DoNotOptimize(answer);
+    benchmark::DoNotOptimize(answer.str());
     calc += seconds;
     sort += SortSeconds(sorted);
     sortShuffled += SortSeconds(shuffled);

@@ -1,7 +1,9 @@
 #include "platform/machine_memory.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -119,6 +121,17 @@ std::uint64_t SystemAvailable() {
 
 #endif
 
+// KIRIWAME_MEMORY_ESTIMATES=off makes every estimate fit, so that work starts whatever it takes
+// and tests run it into the memory limit itself, reaching every allocation that can fail; the
+// program itself never sets it. Read once.
+bool EstimatesChecked() {
+  static const bool checked = [] {
+    const char* text = std::getenv("KIRIWAME_MEMORY_ESTIMATES");
+    return !(text && std::string_view(text) == "off");
+  }();
+  return checked;
+}
+
 }  // namespace
 
 std::uint64_t AvailableMemoryBytes() {
@@ -126,6 +139,7 @@ std::uint64_t AvailableMemoryBytes() {
 }
 
 bool FitsInMemory(long double bytes) {
+  if (!EstimatesChecked()) return true;
   const std::uint64_t available = AvailableMemoryBytes();
   return available == kUnknown || bytes <= static_cast<long double>(available);
 }

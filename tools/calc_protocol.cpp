@@ -5,17 +5,16 @@
 #include <istream>
 #include <limits>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "platform/runtime_fault.h"
+#include "tools/answer_writer.h"
+#include "tools/request_tree.h"
 
 namespace kw::calc {
 
 namespace {
-
-// Requests nest a few levels (probe points, chart columns); far deeper nesting is refused
-// while parsing, so that nothing deeper is ever copied or written back.
-constexpr int kMaxDepth = 64;
 
 template <typename Read>
 auto NumberField(const Json& request, const char* name, Read read) {
@@ -29,57 +28,82 @@ auto NumberField(const Json& request, const char* name, Read read) {
   return value;
 }
 
-Json AnswerHead(const Json& request) {
-  Json answer;
-  answer["op"] = request.is_object() && request.contains("op") ? request["op"] : Json();
-  if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
-  return answer;
+std::string Dumped(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Json Failure(const char* outcome, const std::string& text) {
-  Json answer;
-  answer["op"] = nullptr;
-  answer[outcome] = text;
-  return answer;
+// The answer's opening: `{"op":...` and `,"id":...` as the request has them, written from the
+// request itself, however large its id.
+std::string AnswerHead(const Json& request) {
+  const bool object = request.is_object();
+  std::string head = "{\"op\":";
+  head += object && request.contains("op") ? Dumped(request["op"]) : "null";
+  if (object && request.contains("id")) head += ",\"id\":" + Dumped(request["id"]);
+  return head;
 }
 
-// Parsed into sorted objects, whose inserts stay fast however many keys a line holds, then
-// carried over as they are into the ordered objects the answers are built from.
-Json Parse(std::string_view line) {
-  const auto depthLimit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                       event == nlohmann::json::parse_event_t::array_start;
-    if (opens && depth >= kMaxDepth) {
-      throw BadRequest("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    }
-    return true;
-  };
-  return Json(nlohmann::json::parse(line, depthLimit));
+std::string Failure(const char* outcome, const std::string& text) {
+  return Dumped(Json{{"op", nullptr}, {outcome, text}});
+}
+
+// The answer where memory is too short for any other: written as it stands, taking none.
+void WriteOutOfMemory(std::ostream& out) {
+  out << "{\"op\":null,\"fault\":\"" << kOutOfMemoryMessage << "\"}";
 }
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The answer's fields, then the fields its tail writes before the closing brace.
+// The head and the fields are made before anything is written, so that running out of memory
+// there still gives one whole line; the request is let go before the tail writes the rest.
 void WriteAnswer(std::ostream& out, std::string_view line) {
-  Answer answer;
-  std::string text;
   try {
-    answer = HandleLine(line);
-    text = answer.fields.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::optional<RequestTree> request;
+    try {
+      request.emplace(line);
+    } catch (const BadRequest& e) {
+      out << Failure("bad_request", e.what());
+      return;
+    } catch (const Json::exception& e) {
+      // Also a number beyond a double's range, which the parser refuses as out of range.
+      out << Failure("bad_request", std::string("not JSON: ") + e.what());
+      return;
+    }
+    const std::string head = AnswerHead(request->Value());
+    Answer answer = HandleRequest(request->Value());
+    std::string fields = Dumped(answer.fields);
+    request.reset();
+    out << head;
+    if (fields.size() > 2) {
+      fields.front() = ',';
+      fields.pop_back();
+      out << fields;
+    }
+    if (answer.tail) {
+      AnswerWriter writer(out);
+      writer.Fault(writer.Attempt([&] { answer.tail(writer); }));
+      writer.Finish();
+    }
+    out << '}';
   } catch (const std::bad_alloc&) {
-    out << Failure("fault", std::string(kOutOfMemoryMessage)).dump();
-    return;
+    WriteOutOfMemory(out);
   }
-  if (!answer.tail) {
-    out << text;
-    return;
+}
+
+// The next line of `in`, or none at its end. A line too long for the memory left is answered
+// as out of memory and skipped.
+bool ReadLine(std::istream& in, std::ostream& out, std::string& line) {
+  while (!std::getline(in, line)) {
+    if (in.eof() || !in.bad()) return false;
+    std::string().swap(line);
+    in.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    if (in.bad()) return false;  // the input itself fails
+    WriteOutOfMemory(out);
+    out << '\n' << std::flush;
   }
-  text.pop_back();
-  out << text;
-  answer.tail(out);
-  out << '}';
+  return true;
 }
 
 }  // namespace
@@ -166,46 +190,27 @@ const OpTable& AllOps() {
 // An operation that ends by an error no handler catches answers with the error's message, as
 // the window's generic box shows it; memory the system does not have is the run-time's error.
 Answer HandleRequest(const Json& request) {
-  Answer answer(AnswerHead(request));
   try {
     if (!request.is_object()) throw BadRequest("a request must be a JSON object");
     const std::string op = TextField(request, "op");
     const auto handler = AllOps().find(op);
     if (handler == AllOps().end()) throw BadRequest("unknown op '" + op + "'");
-    Answer result = handler->second(request);
-    answer.fields.update(result.fields);
-    answer.tail = std::move(result.tail);
+    return handler->second(request);
   } catch (const BadRequest& e) {
-    answer.fields["bad_request"] = e.what();
+    return Json{{"bad_request", e.what()}};
   } catch (const RuntimeFault& e) {
-    answer.fields["fault"] = e.Message();
+    return Json{{"fault", e.Message()}};
   } catch (const Json::exception& e) {
-    answer.fields["bad_request"] = e.what();
+    return Json{{"bad_request", e.what()}};
   } catch (const std::bad_alloc&) {
-    answer.fields["fault"] = std::string(kOutOfMemoryMessage);
+    return Json{{"fault", kOutOfMemoryMessage}};
   } catch (const std::exception& e) {
-    answer.fields["fault"] = e.what();
+    return Json{{"fault", e.what()}};
   }
-  return answer;
-}
-
-Answer HandleLine(std::string_view line) {
-  Json request;
-  try {
-    request = Parse(line);
-  } catch (const BadRequest& e) {
-    return Failure("bad_request", e.what());
-  } catch (const Json::exception& e) {
-    // Also a number beyond a double's range, which the parser refuses as out of range.
-    return Failure("bad_request", std::string("not JSON: ") + e.what());
-  } catch (const std::bad_alloc&) {
-    return Failure("fault", std::string(kOutOfMemoryMessage));
-  }
-  return HandleRequest(request);
 }
 
 void ServeRequests(std::istream& in, std::ostream& out) {
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line; ReadLine(in, out, line);) {
     if (IsBlank(line)) continue;
     WriteAnswer(out, line);
     out << '\n' << std::flush;

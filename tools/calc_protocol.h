@@ -23,13 +23,17 @@ class BadRequest : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What an operation answers: its fields (op and id are added around them) and, for an answer
-// too large to hold, a tail that writes further fields straight to the output, each after a
-// comma. A tail never throws: it closes what it opened and reports a failure as a field.
+class AnswerWriter;
+
+// What an operation answers: its fields (op and id are written before them) and, for an answer
+// that grows with its request, a tail that writes further fields straight to the output as
+// they are made (see AnswerWriter). A tail that ends by an exception leaves the fields it wrote,
+// closed, and the fault as the last field. A tail owns what it writes from: it runs once the
+// request is let go.
 struct Answer {
   Answer(Json answerFields = Json::object()) : fields(std::move(answerFields)) {}  // most answers
   Json fields;
-  std::function<void(std::ostream& out)> tail;
+  std::function<void(AnswerWriter& out)> tail;
 };
 
 using OpHandler = std::function<Answer(const Json& request)>;
@@ -64,12 +68,13 @@ void RegisterColorCodeOps(OpTable& table);
 
 const OpTable& AllOps();
 
-// One request line to one answer: never throws.
+// The request's answer, without the op and id that ServeRequests writes before it: the
+// operation's, or a bad request or a fault. Raises only std::bad_alloc, where memory is too
+// short for even that.
 Answer HandleRequest(const Json& request);
-Answer HandleLine(std::string_view line);
 
 // The driver's loop: every non-empty line of `in` gets one answer line on `out`, flushed,
-// whatever the line holds.
+// whatever the line holds and however little memory is left.
 void ServeRequests(std::istream& in, std::ostream& out);
 
 }  // namespace kw::calc

@@ -1,6 +1,9 @@
 #include "tools/list_fields.h"
 
+#include <utility>
+
 #include "combined/box_places.h"
+#include "tools/answer_writer.h"
 
 namespace kw::calc {
 
@@ -15,21 +18,23 @@ std::vector<std::string> LinesField(const Json& request) {
   return lines;
 }
 
-Json ListAnswer(const combined::ListResult& list) {
-  Json answer;
+Answer ListAnswer(combined::ListResult list) {
+  Answer answer;
   if (list.failure) {
     const bool bad = list.failure->error == combined::ListError::BadValue;
-    answer = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", combined::ListErrorBox(*list.failure));
-    if (bad) answer["line"] = list.failure->line;
+    answer.fields =
+        BoxErrorAnswer(bad ? "BadValue" : "EmptyList", combined::ListErrorBox(*list.failure));
+    if (bad) answer.fields["line"] = list.failure->line;
   }
-  answer["lines"] = list.lines;
-  if (!list.failure) {
-    Json entries = Json::array();
+  answer.tail = [list = std::move(list)](AnswerWriter& out) {
+    out.TextList("lines", list.lines);
+    if (list.failure) return;
+    out.OpenArray("entries");
     for (const combined::ResistorEntry& entry : list.entries) {
-      entries.push_back({{"text", entry.text}, {"value", DoubleText(entry.value)}});
+      out.Add({{"text", entry.text}, {"value", DoubleText(entry.value)}});
     }
-    answer["entries"] = entries;
-  }
+    out.Close();
+  };
   return answer;
 }
 

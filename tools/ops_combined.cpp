@@ -1,7 +1,6 @@
-#include <new>
 #include <optional>
-#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combined/box_places.h"
@@ -15,7 +14,7 @@
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "platform/machine_memory.h"
-#include "platform/runtime_fault.h"
+#include "tools/answer_writer.h"
 #include "tools/calc_protocol.h"
 #include "tools/list_fields.h"
 #include "tools/table_answers.h"
@@ -29,8 +28,10 @@ using combined::ResistorEntry;
 using combined::ResultTable;
 
 constexpr int kSizes[] = {2, 3, 4};
-// A listed row is held three times over: as a row, as a JSON object and as answer text.
-constexpr long double kBytesPerListedRow = 640;
+// A listed row is held once, with its connection text (about a hundred bytes together), and its
+// answer text goes out as it is made; the rows' vector, as it grows, holds up to three rows'
+// room per row for a moment.
+constexpr long double kBytesPerRow = 192;
 
 std::vector<ResistorEntry> EntriesField(const Json& request) {
   const Json& field = Field(request, "entries");
@@ -47,21 +48,6 @@ FourResistorOptions OptionsField(const Json& request) {
           BoolField(request, "mixed", true)};
 }
 
-// The fault that ends `work`, as the answer's "fault" field writes it; none when it ends well.
-template <typename Work>
-std::optional<std::string> FaultOf(const Work& work) {
-  try {
-    work();
-  } catch (const RuntimeFault& fault) {
-    return fault.Message();
-  } catch (const std::bad_alloc&) {
-    return std::string(kOutOfMemoryMessage);
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return std::nullopt;
-}
-
 enum class Summary { None, Hashes, Counts };
 
 // "summary": false or absent gives the texts, true the counts and hashes, "counts" the counts
@@ -74,118 +60,135 @@ Summary SummaryField(const Json& request) {
   return field.get<bool>() ? Summary::Hashes : Summary::None;
 }
 
-// Exactly the window's work: the three tables built, ranged and held as the grids hold them,
-// no row text written.
-Json TableCounts(const combined::ListResult& list, const std::string& toleranceText,
-                 const FourResistorOptions& options) {
-  Json answer, counts = Json::object();
-  answer["lines"] = list.lines;
-  std::vector<ResultTable> shown;
-  const auto fault = FaultOf([&] {
-    const double tolerance = combined::ToleranceFraction(toleranceText);
-    for (const int size : kSizes) {
-      shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, options));
-      counts[std::to_string(size)] = shown.back().Size();
+// Every row of one size in the order of generation, written as they are read.
+Answer CombineResistors(const Json& request) {
+  const int64_t sizeField = IntField(request, "size");
+  if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
+  const int size = static_cast<int>(sizeField);
+  const double tolerance = combined::ToleranceFraction(TextField(request, "tolerance"));
+  std::vector<ResistorEntry> entries = EntriesField(request);
+  RequireMemory(combined::CombinationCount(entries.size(), size) *
+                static_cast<long double>(combined::KindsOf(size).size()) * kBytesPerRow);
+  Answer answer;
+  answer.tail = [entries = std::move(entries), size, tolerance,
+                 options = OptionsField(request)](AnswerWriter& out) {
+    const auto rows = combined::CombineResistors(entries, size, tolerance, options);
+    out.OpenArray("rows");
+    for (const combined::CombinationRow& row : rows) {
+      out.Add({{"value", DoubleText(row.value)},
+               {"connection", row.connection},
+               {"marked", row.marked}});
     }
-  });
-  if (fault) answer["fault"] = *fault;
-  answer["counts"] = counts;
+    out.Close();
+  };
   return answer;
 }
 
-// The answer's last field: the fault that ended the work, if one did.
-void WriteFault(std::ostream& out, const std::optional<std::string>& fault) {
-  if (fault)
-    out << ",\"fault\":" << Json(*fault).dump(-1, ' ', false, Json::error_handler_t::replace);
+// What a calculation over the tables asks for besides the list.
+struct TableRequest {
+  std::string toleranceText;
+  FourResistorOptions options;
+};
+
+// Exactly the window's work: the three tables built, ranged and held as the grids hold them,
+// no row text written.
+void WriteTableCounts(AnswerWriter& out, const combined::ListResult& list,
+                      const TableRequest& asked) {
+  out.TextList("lines", list.lines);
+  Json counts = Json::object();
+  std::vector<ResultTable> shown;
+  out.Fault(out.Attempt([&] {
+    const double tolerance = combined::ToleranceFraction(asked.toleranceText);
+    for (const int size : kSizes) {
+      shown.push_back(combined::BuildResultTable(list.entries, size, tolerance, asked.options));
+      counts[std::to_string(size)] = shown.back().Size();
+    }
+  }));
+  out.Field("counts", counts);
 }
 
 // Counts and hashes, and the grids if asked for: each table is let go once it is read and its
-// grid is written as it is read, so the grids come first in a tail, then the counts and hashes
-// of the tables read, then a fault if one ended the work.
-Answer TableHashes(const combined::ListResult& list, const std::string& toleranceText,
-                   const FourResistorOptions& options, bool cells) {
-  Answer answer(Json{{"lines", list.lines}});
-  answer.tail = [entries = list.entries, toleranceText, options, cells](std::ostream& out) {
-    Json counts = Json::object(), hashes = Json::object();
-    std::optional<GridsWriter> grids;
-    if (cells) grids.emplace(out);
-    const auto fault = FaultOf([&] {
-      const double tolerance = combined::ToleranceFraction(toleranceText);
-      for (const int size : kSizes) {
-        const ResultTable table = combined::BuildResultTable(entries, size, tolerance, options);
-        const std::string name = std::to_string(size);
-        counts[name] = table.Size();
-        hashes[name] = TableHash(table);
-        if (grids) grids->Write(size, table);
-      }
-    });
-    if (grids) grids->Close();
-    out << ",\"counts\":" << counts.dump() << ",\"hashes\":" << hashes.dump();
-    WriteFault(out, fault);
-  };
-  return answer;
+// grid is written as it is read, so the grids come first after the lines, then the counts and
+// hashes of the tables read, then a fault if one ended the work.
+void WriteTableHashes(AnswerWriter& out, const combined::ListResult& list,
+                      const TableRequest& asked, bool cells) {
+  out.TextList("lines", list.lines);
+  Json counts = Json::object(), hashes = Json::object();
+  if (cells) out.OpenObject("grids");
+  const auto fault = out.Attempt([&] {
+    const double tolerance = combined::ToleranceFraction(asked.toleranceText);
+    for (const int size : kSizes) {
+      const ResultTable table =
+          combined::BuildResultTable(list.entries, size, tolerance, asked.options);
+      const std::string name = std::to_string(size);
+      counts[name] = table.Size();
+      hashes[name] = TableHash(table);
+      if (cells) WriteGrid(out, size, table);
+    }
+  });
+  if (cells) out.Close();
+  out.Field("counts", counts);
+  out.Field("hashes", hashes);
+  out.Fault(fault);
 }
 
 // The texts are written as each table is read, so the memory is the tables', never the
-// answer's: the tables follow the lines in a tail, then the grids of the tables built if asked
-// for (the tables are kept for them), then a fault if one ended the work. A table a fault cuts
-// short ends where it came.
-Answer StreamedTables(const combined::ListResult& list, const std::string& toleranceText,
-                      const FourResistorOptions& options, bool cells) {
-  Answer answer(Json{{"lines", list.lines}});
-  answer.tail = [entries = list.entries, toleranceText, options, cells](std::ostream& out) {
-    std::vector<ResultTable> kept;
-    bool inTable = false;
-    out << ",\"tables\":{";
-    auto fault = FaultOf([&] {
-      const double tolerance = combined::ToleranceFraction(toleranceText);
-      for (const int size : kSizes) {
-        ResultTable table = combined::BuildResultTable(entries, size, tolerance, options);
-        out << (size == kSizes[0] ? "\"" : ",\"") << size << "\":[";
-        inTable = true;
-        WriteTableTexts(out, table);
-        out << ']';
-        inTable = false;
-        if (cells) kept.push_back(std::move(table));
-      }
-    });
-    out << (inTable ? "]}" : "}");
-    if (cells) {
-      GridsWriter grids(out);
-      const auto gridFault = FaultOf([&] {
-        for (std::size_t t = 0; t < kept.size(); ++t) grids.Write(kSizes[t], kept[t]);
-      });
-      grids.Close();
-      if (!fault) fault = gridFault;
+// answer's: the tables follow the lines, then the grids of the tables built if asked for (the
+// tables are kept for them), then a fault if one ended the work. A table a fault cuts short
+// ends where it came.
+void WriteTables(AnswerWriter& out, const combined::ListResult& list, const TableRequest& asked,
+                 bool cells) {
+  out.TextList("lines", list.lines);
+  std::vector<ResultTable> kept;
+  out.OpenObject("tables");
+  auto fault = out.Attempt([&] {
+    const double tolerance = combined::ToleranceFraction(asked.toleranceText);
+    for (const int size : kSizes) {
+      ResultTable table = combined::BuildResultTable(list.entries, size, tolerance, asked.options);
+      out.OpenArray(std::to_string(size));
+      WriteTableTexts(out, table);
+      out.Close();
+      if (cells) kept.push_back(std::move(table));
     }
-    WriteFault(out, fault);
-  };
-  return answer;
+  });
+  out.Close();
+  if (cells) {
+    out.OpenObject("grids");
+    const auto gridFault = out.Attempt([&] {
+      for (std::size_t t = 0; t < kept.size(); ++t) WriteGrid(out, kSizes[t], kept[t]);
+    });
+    out.Close();
+    if (!fault) fault = gridFault;
+  }
+  out.Fault(fault);
 }
 
 Answer CombinedTables(const Json& request) {
-  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
-  if (list.failure) return ListAnswer(list);
+  combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(std::move(list));
   const Summary mode = SummaryField(request);
-  const std::string toleranceText = TextField(request, "tolerance");
-  const FourResistorOptions options = OptionsField(request);
-  if (mode == Summary::Counts) return TableCounts(list, toleranceText, options);
-  const bool cells = BoolField(request, "cells", false);
-  if (mode == Summary::Hashes) return TableHashes(list, toleranceText, options, cells);
-  return StreamedTables(list, toleranceText, options, cells);
+  TableRequest asked{TextField(request, "tolerance"), OptionsField(request)};
+  const bool cells = mode != Summary::Counts && BoolField(request, "cells", false);
+  Answer answer;
+  answer.tail = [list = std::move(list), asked = std::move(asked), mode, cells](AnswerWriter& out) {
+    if (mode == Summary::Counts) return WriteTableCounts(out, list, asked);
+    if (mode == Summary::Hashes) return WriteTableHashes(out, list, asked, cells);
+    WriteTables(out, list, asked, cells);
+  };
+  return answer;
 }
 
 // The list and the target of a nearest-row request, or the answer that refuses either.
 struct NearestRequest {
   combined::ListResult list;
   combined::OneValue target;
-  std::optional<Json> refusal;
+  std::optional<Answer> refusal;
 };
 
 NearestRequest ReadNearestRequest(const Json& request) {
   NearestRequest read{combined::ReadResistorList(LinesField(request)), {}, std::nullopt};
   if (read.list.failure) {
-    read.refusal = ListAnswer(read.list);
+    read.refusal = ListAnswer(std::move(read.list));
     return read;
   }
   read.target = combined::ReadOneValue(TextField(request, "target"));
@@ -196,67 +199,75 @@ NearestRequest ReadNearestRequest(const Json& request) {
   return read;
 }
 
-// The rows nearest the target, one for each size that has rows.
-Json NearestRows(const Json& request) {
-  const NearestRequest read = ReadNearestRequest(request);
-  if (read.refusal) return *read.refusal;
-  const std::string toleranceText = TextField(request, "tolerance");
-  const FourResistorOptions options = OptionsField(request);
-  Json answer, rows = Json::object();
-  const auto fault = FaultOf([&] {
-    const double tolerance = combined::ToleranceFraction(toleranceText);
-    for (const int size : kSizes) {
-      const ResultTable table =
-          combined::BuildResultTable(read.list.entries, size, tolerance, options);
-      const auto nearest = combined::FindNearestRow(table, read.target.value);
-      if (!nearest) continue;
-      rows[std::to_string(size)] = {{"index", nearest->index},
-                                    {"text", table.RowText(nearest->index)},
-                                    {"deviation", nearest->deviation}};
-    }
-  });
-  if (fault) answer["fault"] = *fault;
-  answer["rows"] = rows;
+// The rows nearest the target, one for each size that has rows; a fault comes before them.
+Answer NearestRows(const Json& request) {
+  NearestRequest read = ReadNearestRequest(request);
+  if (read.refusal) return std::move(*read.refusal);
+  Answer answer;
+  answer.tail = [entries = std::move(read.list.entries), target = read.target.value,
+                 asked = TableRequest{TextField(request, "tolerance"), OptionsField(request)}](
+                    AnswerWriter& out) {
+    Json rows = Json::object();
+    out.Fault(out.Attempt([&] {
+      const double tolerance = combined::ToleranceFraction(asked.toleranceText);
+      for (const int size : kSizes) {
+        const ResultTable table =
+            combined::BuildResultTable(entries, size, tolerance, asked.options);
+        const auto nearest = combined::FindNearestRow(table, target);
+        if (!nearest) continue;
+        rows[std::to_string(size)] = {{"index", nearest->index},
+                                      {"text", table.RowText(nearest->index)},
+                                      {"deviation", nearest->deviation}};
+      }
+    }));
+    out.Field("rows", rows);
+  };
   return answer;
 }
 
-// The `count` rows nearest the target of each size that has rows, found without the tables.
-Json NearestCombinations(const Json& request) {
-  const NearestRequest read = ReadNearestRequest(request);
-  if (read.refusal) return *read.refusal;
-  const std::string toleranceText = TextField(request, "tolerance");
-  const FourResistorOptions options = OptionsField(request);
+// The `count` rows nearest the target of each size that has rows, found without the tables and
+// held as the search gives them until all are found; a fault comes before them.
+Answer NearestCombinations(const Json& request) {
+  NearestRequest read = ReadNearestRequest(request);
+  if (read.refusal) return std::move(*read.refusal);
+  TableRequest asked{TextField(request, "tolerance"), OptionsField(request)};
   const int64_t count = request.contains("count") ? IntField(request, "count") : 1;
   if (count < 1 || count > combined::kMostNearestCombinations) {
     throw BadRequest("field 'count' must be 1 to " +
                      std::to_string(combined::kMostNearestCombinations));
   }
-  Json answer, rows = Json::object();
-  const auto fault = FaultOf([&] {
-    const double tolerance = combined::ToleranceFraction(toleranceText);
-    for (const int size : kSizes) {
-      const auto nearest = combined::FindNearestCombinations(
-          read.list.entries, size, tolerance, options, read.target.value, static_cast<int>(count));
-      if (nearest.empty()) continue;
-      Json sized = Json::array();
-      for (const combined::NearestCombination& row : nearest) {
-        sized.push_back({{"text", row.text}, {"deviation", row.deviation}});
+  Answer answer;
+  answer.tail = [entries = std::move(read.list.entries), target = read.target.value,
+                 asked = std::move(asked), count = static_cast<int>(count)](AnswerWriter& out) {
+    std::vector<std::pair<int, std::vector<combined::NearestCombination>>> found;
+    out.Fault(out.Attempt([&] {
+      const double tolerance = combined::ToleranceFraction(asked.toleranceText);
+      for (const int size : kSizes) {
+        auto nearest = combined::FindNearestCombinations(entries, size, tolerance, asked.options,
+                                                         target, count);
+        if (!nearest.empty()) found.emplace_back(size, std::move(nearest));
       }
-      rows[std::to_string(size)] = sized;
+    }));
+    out.OpenObject("rows");
+    for (const auto& [size, rows] : found) {
+      out.OpenArray(std::to_string(size));
+      for (const combined::NearestCombination& row : rows) {
+        out.Add({{"text", row.text}, {"deviation", row.deviation}});
+      }
+      out.Close();
     }
-  });
-  if (fault) answer["fault"] = *fault;
-  answer["rows"] = rows;
+    out.Close();
+  };
   return answer;
 }
 
-Json SeriesValues(const Json& request) {
-  const combined::SeriesResult series = combined::SeriesValues(
+Answer SeriesValues(const Json& request) {
+  combined::SeriesResult series = combined::SeriesValues(
       TextField(request, "series"), TextField(request, "from"), TextField(request, "to"));
   if (series.failure) {
     return Json{{"error", series.failure->field}, {"message", series.failure->message}};
   }
-  return Json{{"lines", series.lines}};
+  return TextListAnswer(Json::object(), "lines", std::move(series.lines));
 }
 
 // A list file's bytes, given in hexadecimal since they need not be UTF-8.
@@ -277,9 +288,11 @@ std::string HexBytes(const std::string& hex) {
   return bytes;
 }
 
-Json ReadListFileAnswer(const Json& request) {
-  const combined::ListFileLines read = combined::ReadListFile(HexBytes(TextField(request, "hex")));
-  if (read.problem == combined::ListFileProblem::None) return Json{{"lines", read.lines}};
+Answer ReadListFileAnswer(const Json& request) {
+  combined::ListFileLines read = combined::ReadListFile(HexBytes(TextField(request, "hex")));
+  if (read.problem == combined::ListFileProblem::None) {
+    return TextListAnswer(Json::object(), "lines", std::move(read.lines));
+  }
   const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
   const std::string file = request.contains("file") ? TextField(request, "file") : "";
   return BoxErrorAnswer(
@@ -292,22 +305,7 @@ void RegisterCombinedOps(OpTable& table) {
   table["ReadResistorList"] = [](const Json& r) {
     return ListAnswer(combined::ReadResistorList(LinesField(r)));
   };
-  table["CombineResistors"] = [](const Json& r) {
-    const int64_t sizeField = IntField(r, "size");
-    if (sizeField < 2 || sizeField > 4) throw BadRequest("field 'size' must be 2, 3 or 4");
-    const int size = static_cast<int>(sizeField);
-    const double tolerance = combined::ToleranceFraction(TextField(r, "tolerance"));
-    const std::vector<ResistorEntry> entries = EntriesField(r);
-    RequireMemory(combined::CombinationCount(entries.size(), size) *
-                  static_cast<long double>(combined::KindsOf(size).size()) * kBytesPerListedRow);
-    Json rows = Json::array();
-    for (const auto& row : combined::CombineResistors(entries, size, tolerance, OptionsField(r))) {
-      rows.push_back({{"value", DoubleText(row.value)},
-                      {"connection", row.connection},
-                      {"marked", row.marked}});
-    }
-    return Json{{"rows", rows}};
-  };
+  table["CombineResistors"] = CombineResistors;
   table["CombinedTables"] = CombinedTables;
   table["NearestRows"] = NearestRows;
   table["NearestCombinations"] = NearestCombinations;

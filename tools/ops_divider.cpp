@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "combined/divider_pairs.h"
 #include "combined/divider_rows.h"
@@ -50,9 +51,9 @@ Json RowAnswer(const combined::DividerRow& row, int resistors, double wanted) {
 }
 
 // The pairs of legs nearest the wanted voltage, by the resistors in all.
-Json DividerPairs(const Json& request) {
-  const combined::ListResult list = combined::ReadResistorList(LinesField(request));
-  if (list.failure) return ListAnswer(list);
+Answer DividerPairs(const Json& request) {
+  combined::ListResult list = combined::ReadResistorList(LinesField(request));
+  if (list.failure) return ListAnswer(std::move(list));
   const combined::DividerTexts texts = TextsOf(request);
   const int count =
       OptionalInt(request, "count", 1, combined::kMostDividerRows, combined::kDefaultDividerRows);

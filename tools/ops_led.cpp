@@ -1,9 +1,11 @@
+#include <utility>
 #include <variant>
 
 #include "led/box_places.h"
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
 #include "led/step_unit.h"
+#include "tools/answer_writer.h"
 #include "tools/calc_protocol.h"
 
 namespace kw::calc {
@@ -60,32 +62,35 @@ int StepField(const Json& r) {
 // The answer to an operation's outcome; Edit6 is written before a fault ends the handler,
 // so the answer to a fault keeps it.
 template <typename Result, typename ResultFields>
-Json OutcomeAnswer(led::LedCalculation calculation, const led::LedOutcome<Result>& outcome,
-                   ResultFields resultFields) {
+Answer OutcomeAnswer(led::LedCalculation calculation, led::LedOutcome<Result> outcome,
+                     ResultFields resultFields) {
   if (const auto* error = std::get_if<led::LedError>(&outcome)) {
     return BoxErrorAnswer(ErrorName(error->kind), led::LedErrorBox(calculation, *error));
   }
   if (const auto* fault = std::get_if<led::LedFault>(&outcome)) {
     return Json{{"Edit6", fault->remainingVoltage}, {"fault", fault->message}};
   }
-  const Result& result = std::get<Result>(outcome);
-  Json answer{{"Edit6", result.remainingVoltage}};
+  Result& result = std::get<Result>(outcome);
+  Answer answer(Json{{"Edit6", result.remainingVoltage}});
   resultFields(result, answer);
   return answer;
 }
 
-Json BuildLedTableOp(const Json& r) {
+Answer BuildLedTableOp(const Json& r) {
   const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
-  return OutcomeAnswer(
-      led::LedCalculation::Table, led::BuildLedTable(request),
-      [](const led::LedTable& table, Json& answer) { answer["Memo4"] = table.lines; });
+  return OutcomeAnswer(led::LedCalculation::Table, led::BuildLedTable(request),
+                       [](led::LedTable& table, Answer& answer) {
+                         answer = TextListAnswer(std::move(answer.fields), "Memo4",
+                                                 std::move(table.lines));
+                       });
 }
 
-Json CurrentFromResistanceOp(const Json& r) {
+Answer CurrentFromResistanceOp(const Json& r) {
   const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
-  return OutcomeAnswer(
-      led::LedCalculation::Current, led::CurrentFromResistance(request),
-      [](const led::CurrentResult& result, Json& answer) { answer["Edit14"] = result.current; });
+  return OutcomeAnswer(led::LedCalculation::Current, led::CurrentFromResistance(request),
+                       [](const led::CurrentResult& result, Answer& answer) {
+                         answer.fields["Edit14"] = result.current;
+                       });
 }
 
 Json StepFromRatedCurrentOp(const Json& r) {

@@ -16,24 +16,6 @@ uint64_t Fnv(uint64_t hash, std::string_view bytes) {
   return hash;
 }
 
-// A JSON string: quotes, backslashes and control characters escaped, runs between them copied
-// whole.
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t copied = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-    out.append(text, copied, i - copied);
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, byte < 0x20 ? "\\u%04x" : "\\%c", byte);
-    out += escaped;
-    copied = i + 1;
-  }
-  out.append(text, copied);
-  out += '"';
-}
-
 }  // namespace
 
 std::string TableHash(const combined::ResultTable& table) {
@@ -44,53 +26,23 @@ std::string TableHash(const combined::ResultTable& table) {
   return hex;
 }
 
-void WriteTableTexts(std::ostream& out, const combined::ResultTable& table) {
-  std::string json;
-  bool first = true;
+void WriteTableTexts(AnswerWriter& out, const combined::ResultTable& table) {
   table.ForEachTextChunk([&](std::string_view chunk) {
-    json.clear();
     for (std::size_t start = 0; start < chunk.size();) {
       const std::size_t end = chunk.find('\n', start);
-      if (!first) json += ',';
-      first = false;
-      AppendJsonString(json, chunk.substr(start, end - start));
+      out.AddText(chunk.substr(start, end - start));
       start = end + 1;
     }
-    out.write(json.data(), static_cast<std::streamsize>(json.size()));
   });
 }
 
-GridsWriter::GridsWriter(std::ostream& out) : out_(out) {
-  out_ << ",\"grids\":{";
-}
-
-void GridsWriter::Write(int size, const combined::ResultTable& table) {
-  constexpr std::size_t kSliceBytes = 1 << 20;
-  out_ << (first_ ? "\"" : ",\"") << size << "\":[";
-  first_ = false;
-  inGrid_ = true;
-  std::string json;
+void WriteGrid(AnswerWriter& out, int size, const combined::ResultTable& table) {
+  out.OpenArray(std::to_string(size));
   for (std::size_t row = 0; row < table.Size(); ++row) {
     const combined::ResultCells cells = table.Cells(row);
-    json += row == 0 ? "[" : ",[";
-    AppendJsonString(json, cells.value);
-    json += ',';
-    AppendJsonString(json, cells.connection);
-    json += ',';
-    AppendJsonString(json, cells.mark);
-    json += ']';
-    if (json.size() >= kSliceBytes || row + 1 == table.Size()) {
-      out_.write(json.data(), static_cast<std::streamsize>(json.size()));
-      json.clear();
-    }
+    out.AddTexts({cells.value, cells.connection, cells.mark});
   }
-  out_ << ']';
-  inGrid_ = false;
-}
-
-void GridsWriter::Close() {
-  out_ << (inGrid_ ? "]}" : "}");
-  inGrid_ = false;
+  out.Close();
 }
 
 }  // namespace kw::calc

@@ -1,14 +1,13 @@
 // The driver binary speaks one JSON answer per request line and survives bad lines.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "tests/support/driver_process.h"
 
 namespace {
 
@@ -20,25 +19,10 @@ std::vector<nlohmann::json> RunDriver(
     const ParseAnswer& parse = [](const std::string& line) {
       return nlohmann::json::parse(line);
     }) {
-  // A folder of its own, so that tests running side by side never share an input file.
-  const QTemporaryDir folder;
-  EXPECT_TRUE(folder.isValid());
-  const std::string inputFile = folder.filePath(QStringLiteral("input.jsonl")).toStdString();
-  std::ofstream(inputFile) << input;
-  const std::string command = launcher + KIRIWAME_CALC + " < '" + inputFile + "'";
-  FILE* pipe = popen(command.c_str(), "r");
+  const kw::test::DriverRun run = kw::test::RunDriverProcess(input, launcher);
+  EXPECT_EQ(run.status, 0);
   std::vector<nlohmann::json> answers;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    answers.push_back(parse(line));
-    line.clear();
-  }
-  EXPECT_EQ(pclose(pipe), 0);
-  std::filesystem::remove(inputFile);
+  for (const std::string& line : run.answers) answers.push_back(parse(line));
   return answers;
 }
 
@@ -146,6 +130,18 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
     EXPECT_EQ(answers[2 * i + 1],
               (nlohmann::json{{"op", "StrToInt"}, {"id", "next"}, {"value", 7}}));
   }
+}
+
+// A line longer than the memory left can hold is answered as out of memory, without an op it
+// could not read, and the line after it is served.
+TEST(DriverProtocol, AnswersALineTooLongForItsMemory) {
+  const std::string tooLong =
+      R"({"op": "StrToInt", "text": ")" + std::string(64'000'000, '7') + R"("})";
+  const std::string next = R"({"op": "StrToInt", "text": "7"})";
+  const auto answers = RunDriver(tooLong + "\n" + next + "\n", "prlimit --as=157286400 ");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0], (nlohmann::json{{"op", nullptr}, {"fault", "メモリが不足しています"}}));
+  EXPECT_EQ(answers[1]["value"], 7);
 }
 
 // Work beyond what a limited process can be given is refused as out of memory, not ended by the
