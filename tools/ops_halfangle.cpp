@@ -42,8 +42,10 @@ Json SpotDiameterOp(const Json& r) {
 }
 
 Json ConvertBrightnessOp(const Json& r) {
-  const auto outcome = halfangle::ConvertBrightness(
-      {TextField(r, "Edit16"), TextField(r, "Edit17"), TextField(r, "Edit19")});
+  const auto outcome =
+      halfangle::ConvertBrightness({TextField(r, NameIn(r, {"brightnessMcd", "Edit16"})),
+                                    TextField(r, NameIn(r, {"angleDegrees", "Edit17"})),
+                                    TextField(r, NameIn(r, {"otherAngleDegrees", "Edit19"}))});
   if (const auto* error = std::get_if<halfangle::BrightnessError>(&outcome)) {
     return BoxErrorAnswer(ErrorName(error->kind), halfangle::BrightnessErrorBox(*error));
   }

@@ -26,20 +26,33 @@ const char* ErrorName(led::LedErrorKind kind) {
   return "input";
 }
 
+constexpr FieldNames kSupply{"supplyVolts", "Edit1"};
+constexpr FieldNames kOtherDrop{"otherDropVolts", "Edit2"};
+constexpr FieldNames kLed2{"led2", "CheckBox4"};
+constexpr FieldNames kLed3{"led3", "CheckBox5"};
+// Each LED's forward voltage, count and rated current.
+constexpr FieldNames kLeds[3][3] = {
+    {{"led1ForwardVolts", "Edit3"}, {"led1Count", "Edit4"}, {"led1RatedMilliamps", "Edit5"}},
+    {{"led2ForwardVolts", "Edit7"}, {"led2Count", "Edit8"}, {"led2RatedMilliamps", "Edit9"}},
+    {{"led3ForwardVolts", "Edit10"}, {"led3Count", "Edit11"}, {"led3RatedMilliamps", "Edit12"}}};
+constexpr FieldNames kResistance{"resistanceOhms", "Edit13"};
+
+std::string NamedText(const Json& r, const FieldNames& names) {
+  return TextField(r, NameIn(r, names));
+}
+
 // The window always has every group's edits, so every text is asked for; a group that does
 // not take part is never read.
 led::CircuitTexts CircuitFields(const Json& r, bool withRatedCurrents) {
   led::CircuitTexts texts;
-  texts.supply = TextField(r, "Edit1");
-  texts.otherDrop = TextField(r, "Edit2");
-  texts.led2 = BoolField(r, "CheckBox4");
-  texts.led3 = BoolField(r, "CheckBox5");
-  const char* names[3][3] = {
-      {"Edit3", "Edit4", "Edit5"}, {"Edit7", "Edit8", "Edit9"}, {"Edit10", "Edit11", "Edit12"}};
+  texts.supply = NamedText(r, kSupply);
+  texts.otherDrop = NamedText(r, kOtherDrop);
+  texts.led2 = BoolField(r, NameIn(r, kLed2));
+  texts.led3 = BoolField(r, NameIn(r, kLed3));
   for (std::size_t i = 0; i < 3; ++i) {
-    texts.leds[i].forwardVoltage = TextField(r, names[i][0]);
-    texts.leds[i].count = TextField(r, names[i][1]);
-    if (withRatedCurrents) texts.leds[i].ratedCurrent = TextField(r, names[i][2]);
+    texts.leds[i].forwardVoltage = NamedText(r, kLeds[i][0]);
+    texts.leds[i].count = NamedText(r, kLeds[i][1]);
+    if (withRatedCurrents) texts.leds[i].ratedCurrent = NamedText(r, kLeds[i][2]);
   }
   return texts;
 }
@@ -86,7 +99,7 @@ Answer BuildLedTableOp(const Json& r) {
 }
 
 Answer CurrentFromResistanceOp(const Json& r) {
-  const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
+  const led::CurrentRequest request{CircuitFields(r, false), NamedText(r, kResistance)};
   return OutcomeAnswer(led::LedCalculation::Current, led::CurrentFromResistance(request),
                        [](const led::CurrentResult& result, Answer& answer) {
                          answer.fields["Edit14"] = result.current;
@@ -94,7 +107,7 @@ Answer CurrentFromResistanceOp(const Json& r) {
 }
 
 Json StepFromRatedCurrentOp(const Json& r) {
-  const auto step = led::StepFromRatedCurrent(TextField(r, "Edit5"));
+  const auto step = led::StepFromRatedCurrent(NamedText(r, kLeds[0][2]));
   if (!step) return Json{{"unchanged", true}};
   return Json{{"step", *step}};
 }
