@@ -72,8 +72,8 @@ int StepField(const Json& r) {
   return static_cast<int>(step);
 }
 
-// The answer to an operation's outcome; Edit6 is written before a fault ends the handler,
-// so the answer to a fault keeps it.
+// The answer to an operation's outcome; the remaining voltage ("Edit6") is shown before a fault
+// ends the handler, so the answer to a fault keeps it.
 template <typename Result, typename ResultFields>
 Answer OutcomeAnswer(led::LedCalculation calculation, led::LedOutcome<Result> outcome,
                      ResultFields resultFields) {
