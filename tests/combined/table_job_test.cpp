@@ -73,7 +73,7 @@ class TableJobTest : public QObject {
           table = std::move(built);
           deliveredOn = std::this_thread::get_id();
         },
-        [](std::exception_ptr) { QFAIL("no error expected"); });
+        [](const std::exception_ptr&) { QFAIL("no error expected"); });
     QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
     QCOMPARE(deliveredOn, std::this_thread::get_id());
     QCOMPARE(table->Size(), std::size_t{6});
@@ -85,8 +85,8 @@ class TableJobTest : public QObject {
     TableJob job;
     std::string message;
     job.Start([](TableProgress&) -> ResultTable { throw kw::RuntimeFault("fault"); },
-              [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
-              [&](std::exception_ptr error) {
+              [](const std::shared_ptr<const ResultTable>&) { QFAIL("no table expected"); },
+              [&](const std::exception_ptr& error) {
                 try {
                   std::rethrow_exception(error);
                 } catch (const kw::RuntimeFault& fault) {
@@ -106,8 +106,8 @@ class TableJobTest : public QObject {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     job.Start(
-        Small, [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
-        [&](std::exception_ptr error) {
+        Small, [](const std::shared_ptr<const ResultTable>&) { QFAIL("no table expected"); },
+        [&](const std::exception_ptr& error) {
           try {
             std::rethrow_exception(error);
           } catch (const std::system_error& failure) {
@@ -123,7 +123,7 @@ class TableJobTest : public QObject {
     std::shared_ptr<const ResultTable> table;
     job.Start(
         Small, [&](std::shared_ptr<const ResultTable> built) { table = std::move(built); },
-        [](std::exception_ptr) { QFAIL("no error expected"); });
+        [](const std::exception_ptr&) { QFAIL("no error expected"); });
     QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
   }
 
@@ -131,8 +131,8 @@ class TableJobTest : public QObject {
     TableJob job;
     bool called = false;
     job.Start(
-        UntilCancelled, [&](std::shared_ptr<const ResultTable>) { called = true; },
-        [&](std::exception_ptr) { called = true; });
+        UntilCancelled, [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+        [&](const std::exception_ptr&) { called = true; });
     QVERIFY(job.Running());
     job.Cancel();
     QVERIFY(!job.Running());
@@ -144,8 +144,8 @@ class TableJobTest : public QObject {
     TableJob job;
     int calls = 0;
     job.Start(
-        Small, [&](std::shared_ptr<const ResultTable>) { ++calls; },
-        [&](std::exception_ptr) { ++calls; });
+        Small, [&](const std::shared_ptr<const ResultTable>&) { ++calls; },
+        [&](const std::exception_ptr&) { ++calls; });
     while (job.Progress()->Total() == 0 || job.Progress()->Done() < job.Progress()->Total()) {
       std::this_thread::yield();
     }
@@ -164,8 +164,8 @@ class TableJobTest : public QObject {
             const SetOnExit end{ended};
             return UntilCancelled(progress);
           },
-          [&](std::shared_ptr<const ResultTable>) { called = true; },
-          [&](std::exception_ptr) { called = true; });
+          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+          [&](const std::exception_ptr&) { called = true; });
     }
     WaitFor(ended);
     QCoreApplication::processEvents();
@@ -186,8 +186,8 @@ class TableJobTest : public QObject {
             release.wait(false);
             return SmallRegardless();
           },
-          [&](std::shared_ptr<const ResultTable>) { called = true; },
-          [&](std::exception_ptr) { called = true; });
+          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+          [&](const std::exception_ptr&) { called = true; });
     }
     SetWorkThreadStarter(nullptr);
     release = true;
@@ -211,8 +211,8 @@ class TableJobTest : public QObject {
             Checkpoint(&progress);
             return Small(progress);
           },
-          [&](std::shared_ptr<const ResultTable>) { called = true; },
-          [&](std::exception_ptr) { called = true; });
+          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+          [&](const std::exception_ptr&) { called = true; });
     }  // would never return if it waited for the thread
     QVERIFY(!ended);
     release = true;

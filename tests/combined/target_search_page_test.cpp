@@ -355,7 +355,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     memo->setPlainText(sixty.join(QLatin1Char('\n')));
     {
       // The table of 60 values needs some 130 MB.
-      const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+      const kw::test::AddressSpaceLimit limit(std::uint64_t{64} * 1024 * 1024);
       QVERIFY(kw::test::Calculate(*form_));
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
