@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -155,71 +156,70 @@ class TableJobTest : public QObject {
   }
 
   void destroyingTheJobEndsItsBuilding() {
-    bool called = false;
     std::atomic<bool> ended = false;
-    {
-      TableJob job;
-      job.Start(
-          [&ended](TableProgress& progress) {
-            const SetOnExit end{ended};
-            return UntilCancelled(progress);
-          },
-          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
-          [&](const std::exception_ptr&) { called = true; });
-    }
-    WaitFor(ended);
-    QCoreApplication::processEvents();
-    QVERIFY(!called);
+    const auto build = [&ended](TableProgress& progress) {
+      const SetOnExit end{ended};
+      return UntilCancelled(progress);
+    };
+    QVERIFY(!CalledOnceTheJobIsGone(build, ended, [] {}));
   }
 
   // A building that ends with its table after its job is gone finds nobody waiting, and
   // touches neither the job nor its callbacks.
   void aBuildingThatEndsAfterItsJobIsGoneReachesNobody() {
-    bool called = false;
     std::atomic<bool> release = false;
     std::atomic<bool> threadEnded = false;
     MarkTheEndOfWorkThreads(threadEnded);
-    {
-      TableJob job;
-      job.Start(
-          [&](TableProgress&) -> ResultTable {
-            release.wait(false);
-            return SmallRegardless();
-          },
-          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
-          [&](const std::exception_ptr&) { called = true; });
-    }
-    SetWorkThreadStarter(nullptr);
-    release = true;
-    release.notify_all();
-    WaitFor(threadEnded);
-    QCoreApplication::processEvents();
-    QVERIFY(!called);
+    const auto build = [&](TableProgress&) -> ResultTable {
+      release.wait(false);
+      return SmallRegardless();
+    };
+    QVERIFY(!CalledOnceTheJobIsGone(build, threadEnded, [&] {
+      SetWorkThreadStarter(nullptr);
+      Release(release);
+    }));
   }
 
   // A building that is slow to give its memory back must not hold the window that goes.
   void destroyingTheJobDoesNotWaitForItsThread() {
-    bool called = false;
     std::atomic<bool> release = false;
     std::atomic<bool> ended = false;
-    {
-      TableJob job;
-      job.Start(
-          [&](TableProgress& progress) -> ResultTable {
-            const SetOnExit end{ended};
-            release.wait(false);
-            Checkpoint(&progress);
-            return Small(progress);
-          },
-          [&](const std::shared_ptr<const ResultTable>&) { called = true; },
-          [&](const std::exception_ptr&) { called = true; });
-    }  // would never return if it waited for the thread
-    QVERIFY(!ended);
+    bool endedBeforeRelease = true;
+    const auto build = [&](TableProgress& progress) -> ResultTable {
+      const SetOnExit end{ended};
+      release.wait(false);
+      Checkpoint(&progress);
+      return Small(progress);
+    };
+    // The job's destruction would never return if it waited for the thread.
+    QVERIFY(!CalledOnceTheJobIsGone(build, ended, [&] {
+      endedBeforeRelease = ended;
+      Release(release);
+    }));
+    QVERIFY(!endedBeforeRelease);
+  }
+
+ private:
+  static void Release(std::atomic<bool>& release) {
     release = true;
     release.notify_all();
+  }
+
+  // Starts `build` in a job that goes at once, runs `afterJobGone`, waits until `ended` is set
+  // and serves the events left: whether either callback of the job was called.
+  static bool CalledOnceTheJobIsGone(const TableJob::Build& build, const std::atomic<bool>& ended,
+                                     const std::function<void()>& afterJobGone) {
+    bool called = false;
+    // On the heap, so that a thread that still reached the job would find freed memory.
+    auto job = std::make_unique<TableJob>();
+    job->Start(
+        build, [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+        [&](const std::exception_ptr&) { called = true; });
+    job.reset();
+    afterJobGone();
     WaitFor(ended);
     QCoreApplication::processEvents();
-    QVERIFY(!called);
+    return called;
   }
 };
 
