@@ -18,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -431,12 +432,11 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(bool, untilDone);
     QFETCH(bool, closed);
     const int threadsBefore = kw::test::WorkThreadCount();
-    kw::test::BuildingHold hold(heldAt);
-    kw::test::WorkThreadEnd end;
-    QVERIFY(StartCalculation(kHeldListSize, [&] { untilDone ? end.Arm() : hold.Arm(); }));
+    kw::test::BuildingHold hold(untilDone ? std::nullopt : std::optional<double>(heldAt));
+    QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
     // No event is served while the test waits, so a finished table stays queued for the event
     // thread.
-    QVERIFY(untilDone ? end.WaitUntilEnded(kHoldBound) : hold.WaitUntilHeld(kHoldBound));
+    QVERIFY(untilDone ? hold.WaitUntilEnded(kHoldBound) : hold.WaitUntilHeld(kHoldBound));
     QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
     if (closed) form_->close();

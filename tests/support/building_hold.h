@@ -1,11 +1,8 @@
 #pragma once
 
-// Seams into the work of the calculation for the tests that close or stop it part way.
-//
-// BuildingHold holds a table's building at a checkpoint, so that a test can close or stop a
-// calculation at that point of it, however fast or loaded the machine: the first piece of work
-// started after Arm() stops at its first checkpoint with `fraction` of its work done and stays
-// there until it is cancelled. Work started before Arm() runs as usual.
+// A seam into the work of a calculation for the tests that close or stop it part way: it holds
+// a table's building at a checkpoint, so that a test can close or stop the calculation at that
+// point of it, however fast or loaded the machine.
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -21,91 +19,82 @@
 
 namespace kw::test {
 
-class BuildingHold {
+// Something that happens once on a work thread and that the test waits for.
+class OnceEvent {
  public:
-  explicit BuildingHold(double fraction) : state_(std::make_shared<State>()) {
-    state_->fraction = fraction;
-    // The work holds the state, so a building that outlives the hold finds it still there.
-    combined::SetCheckpointHold(
-        [state = state_](combined::TableProgress& progress) { state->AtCheckpoint(progress); });
+  // False if it had happened already.
+  bool Happen() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (happened_) return false;
+      happened_ = true;
+    }
+    condition_.notify_all();
+    return true;
   }
-  ~BuildingHold() { combined::SetCheckpointHold(nullptr); }
-  BuildingHold(const BuildingHold&) = delete;
-  BuildingHold& operator=(const BuildingHold&) = delete;
-
-  void Arm() { state_->armed = true; }
-
-  // Whether the armed building reached its point and is held there; false if it did not within
-  // `bound` (it ended first, or never started).
-  bool WaitUntilHeld(std::chrono::milliseconds bound) {
-    std::unique_lock lock(state_->mutex);
-    return state_->held.wait_for(lock, bound, [this] { return state_->isHeld; });
+  // Whether it happened within `bound`.
+  bool WaitFor(std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    return condition_.wait_for(lock, bound, [this] { return happened_; });
   }
 
  private:
-  struct State {
-    double fraction = 0;
-    std::atomic<bool> armed = false;
-    std::mutex mutex;
-    std::condition_variable held;
-    bool isHeld = false;  // under the mutex
-
-    void AtCheckpoint(combined::TableProgress& progress) {
-      if (!armed) return;
-      const auto total = static_cast<double>(progress.Total());
-      if (fraction > 0 && (total == 0 || static_cast<double>(progress.Done()) < fraction * total))
-        return;
-      {
-        const std::lock_guard lock(mutex);
-        if (isHeld) return;
-        isHeld = true;
-      }
-      held.notify_all();
-      progress.WaitUntilCancelled();
-    }
-  };
-
-  std::shared_ptr<State> state_;
+  std::mutex mutex_;
+  std::condition_variable condition_;
+  bool happened_ = false;
 };
 
-// Tells when the first work thread started after Arm() has ended, its result handed over to
-// the event thread, which has not taken it yet while the test does not serve events.
-class WorkThreadEnd {
+// The seam itself: the first table building started after Arm() stops at its first checkpoint
+// with `holdAt` of its work done and stays there until it is cancelled (without `holdAt` it
+// runs to its end), and the test learns when it is held and when its thread has ended, its
+// result handed over to the event thread, which has not taken it while the test serves no
+// events. Work started before Arm() runs as usual.
+class BuildingHold {
  public:
-  WorkThreadEnd() : state_(std::make_shared<State>()) {
+  explicit BuildingHold(std::optional<double> holdAt) : state_(std::make_shared<State>()) {
+    state_->holdAt = holdAt;
+    // The work holds the state, so a building that outlives the seam finds it still there.
+    combined::SetCheckpointHold(
+        [state = state_](combined::TableProgress& progress) { state->AtCheckpoint(progress); });
     combined::SetWorkThreadStarter([state = state_](std::function<void()> work) {
-      const bool watched = state->armed.exchange(false);
+      const bool watched = state->threadArmed.exchange(false);
       std::thread([state, watched, work = std::move(work)] {
         work();
-        if (watched) state->End();
+        if (watched) state->ended.Happen();
       }).detach();
     });
   }
-  ~WorkThreadEnd() { combined::SetWorkThreadStarter(nullptr); }
-  WorkThreadEnd(const WorkThreadEnd&) = delete;
-  WorkThreadEnd& operator=(const WorkThreadEnd&) = delete;
-
-  void Arm() { state_->armed = true; }
-
-  // Whether the watched thread ended within `bound`.
-  bool WaitUntilEnded(std::chrono::milliseconds bound) {
-    std::unique_lock lock(state_->mutex);
-    return state_->endedCondition.wait_for(lock, bound, [this] { return state_->ended; });
+  ~BuildingHold() {
+    combined::SetCheckpointHold(nullptr);
+    combined::SetWorkThreadStarter(nullptr);
   }
+  BuildingHold(const BuildingHold&) = delete;
+  BuildingHold& operator=(const BuildingHold&) = delete;
+
+  void Arm() {
+    state_->holdArmed = true;
+    state_->threadArmed = true;
+  }
+
+  // Whether the armed building reached its point and is held there within `bound`.
+  bool WaitUntilHeld(std::chrono::milliseconds bound) { return state_->held.WaitFor(bound); }
+  // Whether the armed building's thread ended within `bound`.
+  bool WaitUntilEnded(std::chrono::milliseconds bound) { return state_->ended.WaitFor(bound); }
 
  private:
   struct State {
-    std::atomic<bool> armed = false;
-    std::mutex mutex;
-    std::condition_variable endedCondition;
-    bool ended = false;  // under the mutex
+    std::optional<double> holdAt;
+    std::atomic<bool> holdArmed = false;
+    std::atomic<bool> threadArmed = false;
+    OnceEvent held;
+    OnceEvent ended;
 
-    void End() {
-      {
-        const std::lock_guard lock(mutex);
-        ended = true;
-      }
-      endedCondition.notify_all();
+    void AtCheckpoint(combined::TableProgress& progress) {
+      if (!holdArmed || !holdAt) return;
+      const auto total = static_cast<double>(progress.Total());
+      if (*holdAt > 0 && (total == 0 || static_cast<double>(progress.Done()) < *holdAt * total))
+        return;
+      if (held.Happen()) progress.WaitUntilCancelled();
     }
   };
 
