@@ -195,7 +195,7 @@ void CombinedPage::BuildTable(int size) {
           }
         });
       },
-      [this, size](std::exception_ptr error) { TableFailed(size, error); });
+      [this, size](const std::exception_ptr& error) { TableFailed(size, error); });
   busyPanel_->Follow(job_.Progress());
 }
 

@@ -44,7 +44,7 @@ void DividerSearch::Search(const DividerSettings& settings) {
       [entries = list.entries, settings](TableProgress& progress) {
         return FindDividerPairs(entries, settings, kDefaultDividerRows, &progress);
       },
-      [this](std::shared_ptr<const DividerRowsByTotal> found) { ShowResult(*found); },
+      [this](const std::shared_ptr<const DividerRowsByTotal>& found) { ShowResult(*found); },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });

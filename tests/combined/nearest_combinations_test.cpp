@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
@@ -19,15 +18,13 @@
 #include "combined/result_table.h"
 #include "platform/float_text.h"
 #include "tests/support/resistor_entries.h"
+#include "tests/support/same_bits.h"
 
 namespace {
 
 using namespace kw::combined;
 using kw::test::Entries;
-
-bool SameBits(double a, double b) {
-  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
+using kw::test::SameBits;
 
 // Every row's value, in table order.
 std::vector<double> RowValues(const ResultTable& table) {
