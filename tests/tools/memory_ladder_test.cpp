@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/address_space_limit.h"
 #include "tests/support/driver_process.h"
 
 namespace {
@@ -188,6 +189,8 @@ Rung RunRung(const std::string& input, const std::string& reference, const std::
 class MemoryLadder : public testing::TestWithParam<std::tuple<LadderCase, Stepping>> {};
 
 TEST_P(MemoryLadder, EveryLimitAnswersAndServesTheNextLine) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
   const auto& [ladder, stepping] = GetParam();
   const std::string request = ladder.request.dump();
   const auto unlimited = kw::test::RunDriverProcess(request + "\n", stepping.environment);
