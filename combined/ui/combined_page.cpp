@@ -22,6 +22,9 @@ namespace kw::combined {
 
 namespace {
 
+// The calculation builds the tables of two, three and four resistors, in that order.
+constexpr int kFirstTableSize = 2;
+constexpr int kLastTableSize = 4;
 constexpr QSize kDesignedPage{665, 414};
 // The designed window's outer height, and its frame and caption around the client area.
 constexpr int kDesignedOuterHeight = kMainWindowOuterSize.height;
@@ -161,7 +164,7 @@ void CombinedPage::ListRead(const ListResult& list) {
     }
     tolerance_ = ToleranceFraction(toleranceList_->currentText().toStdString());
     entries_ = list.entries;
-    BuildTable(2);
+    BuildTable(kFirstTableSize);
   } catch (...) {
     EndBusy();
     throw;
@@ -180,15 +183,7 @@ void CombinedPage::BuildTable(int size) {
       [this, size](std::shared_ptr<const ResultTable> table) {
         RunHandler([&] {
           try {
-            if (size == 4) {
-              Announce(this, Text(RowCountSummary(twoResistorCount_->Count(),
-                                                  threeResistorCount_->Count(), table->Size())));
-            }
-            ShowTable(size, std::move(table));
-            if (size < 4) return BuildTable(size + 1);
-            replaced_ = {};
-            search_->TablesRecalculated();
-            EndBusy();
+            TableBuilt(size, std::move(table));
           } catch (...) {
             EndBusy();
             throw;
@@ -197,6 +192,23 @@ void CombinedPage::BuildTable(int size) {
       },
       [this, size](const std::exception_ptr& error) { TableFailed(size, error); });
   busyPanel_->Follow(job_.Progress());
+}
+
+// A table is shown as soon as it is ready; then the next size is built, and after the last the
+// calculation ends.
+void CombinedPage::TableBuilt(int size, std::shared_ptr<const ResultTable> table) {
+  if (size == kLastTableSize) {
+    Announce(this, Text(RowCountSummary(twoResistorCount_->Count(), threeResistorCount_->Count(),
+                                        table->Size())));
+  }
+  ShowTable(size, std::move(table));
+  if (size < kLastTableSize) {
+    BuildTable(size + 1);
+    return;
+  }
+  replaced_ = {};
+  search_->TablesRecalculated();
+  EndBusy();
 }
 
 void CombinedPage::ShowTable(int size, std::shared_ptr<const ResultTable> table) {

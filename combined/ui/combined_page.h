@@ -75,6 +75,7 @@ class CombinedPage : public Page {
   void OnCalculate();
   void ListRead(const ListResult& list);
   void BuildTable(int size);
+  void TableBuilt(int size, std::shared_ptr<const ResultTable> table);
   void ShowTable(int size, std::shared_ptr<const ResultTable> table);
   void MakeRoomFor(int size, const FourResistorOptions& options);
   void EmptyTable(int size);
