@@ -103,7 +103,7 @@ class TableJobTest : public QObject {
   void aThreadThatCannotStartReachesFailed() {
     TableJob job;
     std::string message;
-    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     job.Start(

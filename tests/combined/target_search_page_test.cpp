@@ -399,7 +399,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
   // Where no thread starts, the search shows the system's message and no result window, and
   // searches again once threads start.
   void aSearchWhoseThreadCannotStart() {
-    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));

@@ -138,8 +138,10 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
 TEST(DriverProtocol, AnswersALineTooLongForItsMemory) {
   if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
 
-  const std::string tooLong =
-      R"({"op": "StrToInt", "text": ")" + std::string(64'000'000, '7') + R"("})";
+  // Longer than the memory left, on purpose.
+  const std::string tooLong = R"({"op": "StrToInt", "text": ")" +
+                              std::string(64'000'000, '7') +  // NOLINT(bugprone-string-constructor)
+                              R"("})";
   const std::string next = R"({"op": "StrToInt", "text": "7"})";
   const auto answers = RunDriver(tooLong + "\n" + next + "\n", "prlimit --as=157286400 ");
   ASSERT_EQ(answers.size(), 2u);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/address_space_limit.h"
@@ -191,7 +192,9 @@ class MemoryLadder : public testing::TestWithParam<std::tuple<LadderCase, Steppi
 TEST_P(MemoryLadder, EveryLimitAnswersAndServesTheNextLine) {
   if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
 
-  const auto& [ladder, stepping] = GetParam();
+  // Named references rather than a structured binding, which the rung lambda below captures.
+  const LadderCase& ladder = std::get<0>(GetParam());
+  const Stepping& stepping = std::get<1>(GetParam());
   const std::string request = ladder.request.dump();
   const auto unlimited = kw::test::RunDriverProcess(request + "\n", stepping.environment);
   ASSERT_EQ(unlimited.status, 0);
