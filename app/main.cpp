@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/application_identity.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/qt_translations.h"
 
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStringLiteral("Fusion"));
   kw::SetApplicationIdentity();
   kw::LoadQtTranslations();
-  kw::TForm1 form;
+  kw::MainWindow form;
   form.show();
   return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bench/radix_sort.h"
 #include "combined/combination_search.h"
-#include "combined/radix_sort.h"
 
 namespace kw::bench {
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void ResetPeak() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  kw::TForm1 form;
+  kw::MainWindow form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <random>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/e_series.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/string_grid.h"
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kw::SetBoxRecorder(
       [](const kw::ShownBox& box) { std::printf("box: %s\n", box.message.c_str()); });
-  kw::TForm1 form;
+  kw::MainWindow form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));

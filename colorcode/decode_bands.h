@@ -7,7 +7,7 @@
 
 namespace kw::colorcode {
 
-// The captions the decoding gives: value (Label36), tolerance (Label37), range (Label40).
+// The captions the decoding gives: the value, the tolerance and the range of values.
 struct DecodedLabels {
   std::string value;
   std::string tolerance;

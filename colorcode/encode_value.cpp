@@ -13,16 +13,16 @@ constexpr uint64_t kHighest = 999'000'000'000'000;  // 999 GΩ in milliohms
 constexpr int kHighestExponent = 12;                // white, 1 GΩ
 
 EncodeError NotAValue() {
-  return {kNotAValue, {"抵抗値が正しくないようです", 400, 276}};
+  return {kNotAValue, "抵抗値が正しくないようです"};
 }
 
 EncodeError OutOfRange(bool fiveBand) {
   const std::string lowest = fiveBand ? "1Ω" : "100mΩ";
-  return {kOutOfRange, {"値が表現できる範囲を超えています\r\n\n" + lowest + "～999GΩ", 384, 208}};
+  return {kOutOfRange, "値が表現できる範囲を超えています\r\n\n" + lowest + "～999GΩ"};
 }
 
 EncodeError TooManyDigits() {
-  return {kTooManyDigits, {"有効な数字の桁数が多すぎます", 388, 216}};
+  return {kTooManyDigits, "有効な数字の桁数が多すぎます"};
 }
 
 bool Convertible(std::string_view text) {
@@ -82,7 +82,7 @@ EncodeResult EncodeValue(const CodeTable& table, std::string_view text, int unit
   const uint64_t k = fiveBand ? 10 : 1;
   if (!Convertible(text)) return NotAValue();
   ExactDecimal value = ReadExactDecimal(text);
-  value.exponent += 3 * unitIndex;
+  value.exponent += 3 * static_cast<int64_t>(unitIndex);
   const auto parts = SplitWhole(value);
   if (!parts || parts->whole < 100 * k || parts->whole > kHighest ||
       (parts->whole == kHighest && parts->fraction)) {

@@ -7,7 +7,6 @@
 
 #include "colorcode/band_chart.h"
 #include "colorcode/code_table.h"
-#include "platform/box_error.h"
 
 namespace kw::colorcode {
 
@@ -28,7 +27,7 @@ enum EncodeErrorNumber {
 
 struct EncodeError {
   int number = 0;
-  BoxError box;
+  std::string message;
 
   bool operator==(const EncodeError&) const = default;
 };

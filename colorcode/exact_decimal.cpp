@@ -56,7 +56,8 @@ std::optional<WholeAndFraction> SplitWhole(const ExactDecimal& value) {
   WholeAndFraction parts;
   for (int64_t d = 0; d < wholeDigits; ++d) {
     const auto at = static_cast<std::size_t>(d);
-    parts.whole = parts.whole * 10 + (at < value.digits.size() ? value.digits[at] - '0' : 0);
+    parts.whole = parts.whole * 10 +
+                  (at < value.digits.size() ? static_cast<uint64_t>(value.digits[at] - '0') : 0);
   }
   parts.fraction = wholeDigits < static_cast<int64_t>(value.digits.size());
   return parts;

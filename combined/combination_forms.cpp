@@ -222,7 +222,7 @@ std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResisto
   // Resistors joined by the pattern share one label; a row's text is its form and the labels
   // in its places.
   std::array<uint8_t, 4> label{0, 1, 2, 3};
-  for (int p = 1; p < size; ++p) {
+  for (std::size_t p = 1; p < static_cast<std::size_t>(size); ++p) {
     if (pattern & (1u << (p - 1))) label[p] = label[p - 1];
   }
   const std::span<const Kind> kinds = KindsOf(size);
@@ -231,7 +231,9 @@ std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResisto
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     if (!IsEnabled(FormOf(kinds[k]).group, size, options)) continue;
     std::array<uint8_t, 5> text{kinds[k].form};
-    for (int p = 0; p < size; ++p) text[p + 1] = label[kinds[k].places[p]];
+    for (std::size_t p = 0; p < static_cast<std::size_t>(size); ++p) {
+      text[p + 1] = label[kinds[k].places[p]];
+    }
     if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
     seen.push_back(text);
     distinct.push_back(static_cast<uint8_t>(k));

@@ -39,7 +39,7 @@ ConnectionRanks::ConnectionRanks(const std::vector<ResistorEntry>& entries) {
     if (i == 0 || CompareText(characters[i - 1], characters[i]) != 0) ++rank;
     rank_[static_cast<unsigned char>(characters[i][0])] = rank;
   }
-  bits_ = std::bit_width(static_cast<unsigned>(rank));
+  bits_ = static_cast<int>(std::bit_width(static_cast<unsigned>(rank)));
   capacity_ = kKeyBits / bits_;
 }
 

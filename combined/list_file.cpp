@@ -83,7 +83,7 @@ std::string ListFileBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-BoxError ListFileError(ListFileProblem problem, std::string_view fileName) {
+std::string ListFileMessage(ListFileProblem problem, std::string_view fileName) {
   const char* message = "";
   switch (problem) {
     case ListFileProblem::None:
@@ -101,7 +101,7 @@ BoxError ListFileError(ListFileProblem problem, std::string_view fileName) {
       message = "ファイルに保存できません\r\n\n";
       break;
   }
-  return {message + std::string(fileName), 120, 56};
+  return message + std::string(fileName);
 }
 
 }  // namespace kw::combined

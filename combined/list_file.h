@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/box_error.h"
-
 namespace kw::combined {
 
 // A resistor list kept in a text file: one value a line (as the list box holds them), read
@@ -29,7 +27,7 @@ ListFileLines ReadListFile(std::string_view bytes);
 // The file's bytes for the list box's lines.
 std::string ListFileBytes(const std::vector<std::string>& lines);
 
-// The box for a problem, naming the file.
-BoxError ListFileError(ListFileProblem problem, std::string_view fileName);
+// The message of a problem's box, naming the file.
+std::string ListFileMessage(ListFileProblem problem, std::string_view fileName);
 
 }  // namespace kw::combined

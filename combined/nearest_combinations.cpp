@@ -497,6 +497,7 @@ class Search {
       greatestOfLength[writer_.EntryLength(i)] = static_cast<uint16_t>(i);
     }
     std::vector<uint16_t> greatest;
+    greatest.reserve(greatestOfLength.size());
     for (const auto& [length, entry] : greatestOfLength) greatest.push_back(entry);
     const auto size = static_cast<std::size_t>(size_);
     std::size_t longest = 0;

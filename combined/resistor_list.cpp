@@ -118,10 +118,10 @@ struct KeyedLine {
 
 // The failure is filled in where it lives: GCC 12 takes a braced temporary assigned to the
 // optional for a string that may be used uninitialized.
-void SetFailure(ListResult& result, ListError error, BoxError box, std::string line) {
+void SetFailure(ListResult& result, ListError error, std::string message, std::string line) {
   ListFailure& failure = result.failure.emplace();
   failure.error = error;
-  failure.box = std::move(box);
+  failure.message = std::move(message);
   failure.line = std::move(line);
 }
 
@@ -154,13 +154,12 @@ ListResult ReadResistorList(const std::vector<std::string>& input, TableProgress
         result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       case Check::Bad:
-        SetFailure(result, ListError::BadValue,
-                   BoxError{kBadValueMessage + QuotedLine(before), 120, 56}, before);
+        SetFailure(result, ListError::BadValue, kBadValueMessage + QuotedLine(before), before);
         return result;
     }
   }
   if (result.lines.empty()) {
-    SetFailure(result, ListError::EmptyList, BoxError{kEmptyListMessage, 120, 60}, "");
+    SetFailure(result, ListError::EmptyList, std::string(kEmptyListMessage), "");
     return result;
   }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combined/table_progress.h"
-#include "platform/box_error.h"
 
 namespace kw::combined {
 
@@ -20,7 +19,7 @@ enum class ListError { BadValue, EmptyList };
 
 struct ListFailure {
   ListError error;
-  BoxError box;
+  std::string message;
   std::string line;  // the offending line (BadValue)
 };
 

@@ -38,7 +38,7 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
       writer_(entries_, size),
       ranks_(entries_),
       size_(size),
-      kindBits_(std::bit_width(KindsOf(size).size() - 1)) {
+      kindBits_(static_cast<int>(std::bit_width(KindsOf(size).size() - 1))) {
   for (const ResistorEntry& entry : entries_) packedEntries_.push_back(ranks_.Pack(entry.text));
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;

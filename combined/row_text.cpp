@@ -1,7 +1,5 @@
 #include "combined/row_text.h"
 
-#include "combined/value_field.h"
-
 namespace kw::combined {
 
 void AppendConnection(std::string& out, const Kind& kind, std::span<const uint32_t> indices,
@@ -12,15 +10,6 @@ void AppendConnection(std::string& out, const Kind& kind, std::span<const uint32
     out += entries[indices[kind.places[static_cast<std::size_t>(p)]]].text;
     out += pieces.literal[static_cast<std::size_t>(p) + 1];
   }
-}
-
-std::string FormatRowText(const CombinationRow& row) {
-  std::string text;
-  AppendValueField(text, FieldKeyOf(row.value));
-  text += kFieldSeparator;
-  text += row.connection;
-  text += row.marked ? '*' : ' ';
-  return text;
 }
 
 }  // namespace kw::combined

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "combined/combination_forms.h"
-#include "combined/combination_search.h"
 #include "combined/resistor_list.h"
 
 namespace kw::combined {
@@ -18,8 +17,5 @@ inline constexpr std::string_view kFieldSeparator = "：";
 // kind's places.
 void AppendConnection(std::string& out, const Kind& kind, std::span<const uint32_t> indices,
                       const std::vector<ResistorEntry>& entries);
-
-// The row text: the value field, "：", the connection and the mark sign ("*" or a space).
-std::string FormatRowText(const CombinationRow& row);
 
 }  // namespace kw::combined

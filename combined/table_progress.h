@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace kw::combined {
 
@@ -22,10 +24,25 @@ class TableProgress {
   std::uint64_t Done() const { return done_.load(std::memory_order_relaxed); }
   std::uint64_t Total() const { return total_.load(std::memory_order_relaxed); }
 
-  void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+  void Cancel() {
+    cancelled_.store(true, std::memory_order_relaxed);
+    cancelled_.notify_all();
+  }
   bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+  // Returns once the progress is cancelled.
+  void WaitUntilCancelled() const { cancelled_.wait(false, std::memory_order_relaxed); }
+
+  // What runs at every checkpoint of the building, on its thread, before the cancellation is
+  // looked at: a test holds the building there at the point it wants. Set before the building
+  // starts.
+  using Hold = std::function<void(TableProgress&)>;
+  void SetHold(Hold hold) { hold_ = std::move(hold); }
+  void AtCheckpoint() {
+    if (hold_) hold_(*this);
+  }
 
  private:
+  Hold hold_;
   std::atomic<std::uint64_t> done_{0};
   std::atomic<std::uint64_t> total_{0};
   std::atomic<bool> cancelled_{false};
@@ -36,6 +53,7 @@ class TableProgress {
 inline void Checkpoint(TableProgress* progress, std::uint64_t unitsDone = 0) {
   if (!progress) return;
   progress->Advance(unitsDone);
+  progress->AtCheckpoint();
   if (progress->Cancelled()) throw TableCancelled();
 }
 

@@ -17,7 +17,7 @@ inline constexpr std::size_t kBucketCount = (64 - kBucketFractionBits + 1) << kB
 inline uint32_t BucketOf(FieldKey key) {
   constexpr FieldKey kDirect = FieldKey{2} << kBucketFractionBits;  // keys below are buckets
   if (key < kDirect) return static_cast<uint32_t>(key);
-  const int width = std::bit_width(key);
+  const auto width = static_cast<int>(std::bit_width(key));
   const auto fraction = static_cast<uint32_t>(key >> (width - 1 - kBucketFractionBits)) &
                         ((1u << kBucketFractionBits) - 1);
   return (static_cast<uint32_t>(width - kBucketFractionBits) << kBucketFractionBits) | fraction;

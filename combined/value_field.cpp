@@ -11,6 +11,11 @@ namespace kw::combined {
 
 namespace {
 
+// The printed value in hundredths: the key without its decimals.
+uint64_t HundredthsOf(FieldKey key) {
+  return key / 4;
+}
+
 constexpr uint64_t kPowersOfTen[] = {1, 10, 100};
 constexpr uint64_t kFirstDigitString = 100000000000;  // 10^11: 12 digits fill the field
 constexpr int kDigitPlaces = 17;
@@ -99,7 +104,7 @@ void AppendValueField(std::string& out, FieldKey key) {
   }
   // Right-aligned in its width, then the spaces that bring every field to 15 characters.
   const int decimals = static_cast<int>(key % 4);
-  const uint64_t hundredths = key / 4;
+  const uint64_t hundredths = HundredthsOf(key);
   char field[15];
   std::memset(field, ' ', sizeof field);
   char* end = field + kWidths[decimals];
@@ -118,7 +123,7 @@ std::size_t DigitStringFieldLength(FieldKey key) {
 
 long double PrintedValue(FieldKey key) {
   if (key & kDigitStringKey) return static_cast<long double>(WholeOfDigitString(key));
-  return static_cast<long double>(key / 4) / 100.0L;
+  return static_cast<long double>(HundredthsOf(key)) / 100.0L;
 }
 
 void AppendFixed(std::string& out, double value, int decimals) {

@@ -11,20 +11,12 @@ namespace kw::halfangle {
 
 namespace {
 
-constexpr int kBoxX = 236;
-constexpr int kBoxY = 280;
-
-BrightnessError Error(BrightnessErrorKind kind, std::string message) {
-  return {kind, {std::move(message), kBoxX, kBoxY}};
-}
-
 BrightnessError NumberError() {
-  return Error(BrightnessErrorKind::Number, "数値が正しくないようです");
+  return {BrightnessErrorKind::Number, "数値が正しくないようです"};
 }
 
 BrightnessError RangeError(const std::string& angleText) {
-  return Error(BrightnessErrorKind::Range,
-               "1～179の範囲で入力してください\r\n\n半値角 " + angleText);
+  return {BrightnessErrorKind::Range, "1～179の範囲で入力してください\r\n\n半値角 " + angleText};
 }
 
 std::string ConvertedBrightness(long double brightness, long double angle1, long double angle2) {
@@ -42,7 +34,7 @@ std::variant<BrightnessError, std::string> ConvertBrightness(const BrightnessTex
   try {
     const long double brightness = StrToFloat(texts.brightness);
     if (!(brightness > 0)) {
-      return Error(BrightnessErrorKind::Brightness, "明るさが正しくないようです");
+      return BrightnessError{BrightnessErrorKind::Brightness, "明るさが正しくないようです"};
     }
     const long double angle1 = StrToFloat(texts.angle1);
     if (!InRange(angle1, 1.0L, 179.0L)) return RangeError(texts.angle1);

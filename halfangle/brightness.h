@@ -3,8 +3,6 @@
 #include <string>
 #include <variant>
 
-#include "platform/box_error.h"
-
 namespace kw::halfangle {
 
 enum class BrightnessErrorKind {
@@ -15,13 +13,12 @@ enum class BrightnessErrorKind {
 
 struct BrightnessError {
   BrightnessErrorKind kind;
-  BoxError box;
+  std::string message;
 
   bool operator==(const BrightnessError&) const = default;
 };
 
-// The texts of Edit16 (brightness B1, mcd), Edit17 (its half-value angle) and Edit19 (the
-// other half-value angle).
+// The texts of the brightness B1 (mcd), its half-value angle and the other half-value angle.
 struct BrightnessTexts {
   std::string brightness;
   std::string angle1;

@@ -9,9 +9,7 @@ namespace kw::led {
 
 namespace {
 
-const BoxError kInputError{"入力値が正しくありません", 80, 280};
-constexpr int kVoltageErrorX = 108;
-constexpr int kVoltageErrorY = 280;
+constexpr const char* kInputMessage = "入力値が正しくありません";
 
 // Vr × 1000 / R in milliamperes to one decimal, halves upwards.
 std::string CurrentText(double remaining, double resistance) {
@@ -23,10 +21,9 @@ std::string CurrentText(double remaining, double resistance) {
 LedOutcome<CurrentResult> CurrentFromResistance(const CurrentRequest& request) {
   const auto circuit = ReadCircuit(request.texts, false);
   const auto resistance = ReadMagnitude(request.resistance);
-  if (!circuit || !resistance) return LedError{LedErrorKind::Input, kInputError};
+  if (!circuit || !resistance) return LedError{LedErrorKind::Input, kInputMessage};
   return OnRemainingVoltage<CurrentResult>(
-      *circuit, kVoltageErrorX, kVoltageErrorY,
-      [&](double remaining) { return CurrentText(remaining, *resistance); });
+      *circuit, [&](double remaining) { return CurrentText(remaining, *resistance); });
 }
 
 }  // namespace kw::led

@@ -10,12 +10,12 @@ namespace kw::led {
 // The rated currents of `texts` are not read.
 struct CurrentRequest {
   CircuitTexts texts;
-  std::string resistance;  // Edit13, Ω
+  std::string resistance;  // in Ω
 };
 
 struct CurrentResult {
-  std::string remainingVoltage;  // Edit6
-  std::string current;           // Edit14, mA to one decimal
+  std::string remainingVoltage;  // in V, as RemainingVoltageText writes it
+  std::string current;           // in mA, to one decimal
 };
 
 // The current that the resistor lets through under the circuit's remaining voltage. A fault

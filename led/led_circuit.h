@@ -24,11 +24,11 @@ struct LedTexts {
 // What the page's upper half holds: supply, other drop and up to three kinds of LED. LED 1
 // always takes part; LED 2 and LED 3 when their check boxes say so.
 struct CircuitTexts {
-  std::string supply;     // Edit1
-  std::string otherDrop;  // Edit2
+  std::string supply;     // the supply voltage, V
+  std::string otherDrop;  // the drop of the rest of the circuit (a diode, say), V
   std::array<LedTexts, 3> leds;
-  bool led2 = false;  // CheckBox4
-  bool led3 = false;  // CheckBox5
+  bool led2 = false;  // whether LED 2 takes part
+  bool led3 = false;  // whether LED 3 takes part
 };
 
 struct Circuit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/box_error.h"
+#include <string>
 
 namespace kw::led {
 
@@ -13,7 +13,7 @@ enum class LedErrorKind {
 
 struct LedError {
   LedErrorKind kind;
-  BoxError box;
+  std::string message;
 
   bool operator==(const LedError&) const = default;
 };

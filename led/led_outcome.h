@@ -7,11 +7,12 @@
 
 namespace kw::led {
 
-// A run-time fault that ended an operation after the remaining voltage was known (a current
-// of 0, for instance): Edit6 shows that voltage, then the fault goes to the generic error box.
+// A floating-point or conversion fault that ended an operation after the remaining voltage was
+// known (a current of 0, for instance): the page shows that voltage, then the fault's message in
+// the generic error box.
 struct LedFault {
-  std::string remainingVoltage;  // Edit6
-  std::string message;           // as the run-time raises it
+  std::string remainingVoltage;
+  std::string message;  // the fault's message, without the generic box's final "."
 
   bool operator==(const LedFault&) const = default;
 };

@@ -14,11 +14,9 @@ namespace kw::led {
 
 namespace {
 
-const BoxError kInputError{"入力値が正しくありません", 120, 168};
-const BoxError kStepError{"電流のきざみ幅は標準順電流\r\nより小さくしてください", 112, 168};
-const BoxError kRowsError{"電流のきざみ幅が標準順電流\r\nに対して小さすぎます", 112, 168};
-constexpr int kVoltageErrorX = 148;
-constexpr int kVoltageErrorY = 168;
+constexpr const char* kInputMessage = "入力値が正しくありません";
+constexpr const char* kStepMessage = "電流のきざみ幅は標準順電流\r\nより小さくしてください";
+constexpr const char* kRowsMessage = "電流のきざみ幅が標準順電流\r\nに対して小さすぎます";
 
 // One current of the table, before it is laid out.
 struct Row {
@@ -92,6 +90,7 @@ std::vector<std::string> TableLines(double remaining, double reference, StepMode
   const auto resistanceWidth =
       static_cast<int64_t>(IntToStr(Round(rows.front().resistance)).size());
   std::vector<std::string> lines;
+  lines.reserve(rows.size() + 1);
   for (const Row& row : rows) lines.push_back(RowText(row, mode, currentWidth, resistanceWidth));
   // The one row above the reference current stands apart below a dashed line.
   lines.insert(lines.end() - 1, std::string(Cp932Length(lines.back()), '-'));
@@ -103,20 +102,19 @@ std::vector<std::string> TableLines(double remaining, double reference, StepMode
 LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request) {
   if (request.step < 1) throw std::invalid_argument("電流のきざみ幅が正しくありません");
   const auto circuit = ReadCircuit(request.texts, true);
-  if (!circuit) return LedError{LedErrorKind::Input, kInputError};
+  if (!circuit) return LedError{LedErrorKind::Input, kInputMessage};
   const double reference = ReferenceCurrent(*circuit);
   if (request.mode == StepMode::smMilliampere) {
     if (reference - static_cast<long double>(request.step) < 0) {
-      return LedError{LedErrorKind::Step, kStepError};
+      return LedError{LedErrorKind::Step, kStepMessage};
     }
     if (reference > static_cast<long double>(kMaxMilliampereRows - 1) * request.step) {
-      return LedError{LedErrorKind::Rows, kRowsError};
+      return LedError{LedErrorKind::Rows, kRowsMessage};
     }
   }
-  return OnRemainingVoltage<LedTable>(
-      *circuit, kVoltageErrorX, kVoltageErrorY, [&](double remaining) {
-        return TableLines(remaining, reference, request.mode, request.step);
-      });
+  return OnRemainingVoltage<LedTable>(*circuit, [&](double remaining) {
+    return TableLines(remaining, reference, request.mode, request.step);
+  });
 }
 
 }  // namespace kw::led

@@ -21,8 +21,8 @@ struct LedTableRequest {
 inline constexpr int kMaxMilliampereRows = 10000;
 
 struct LedTable {
-  std::string remainingVoltage;    // Edit6
-  std::vector<std::string> lines;  // Memo4, separator included
+  std::string remainingVoltage;    // in V, as RemainingVoltageText writes it
+  std::vector<std::string> lines;  // the table's lines, its dashed separator included
 };
 
 // The series resistor over a range of currents, from a small share of the reference current

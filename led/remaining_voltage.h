@@ -19,15 +19,13 @@ std::string RemainingVoltageText(double remaining);
 // The message of the voltage error: the shortfall to one decimal, halves away from zero.
 std::string VoltageShortfallMessage(double remaining);
 
-// What an operation on the remaining voltage gives: the voltage error at (`errorX`, `errorY`)
-// when the groups need more than the supply gives; else the remaining voltage's text with what
-// `work(remaining)` makes of it, where a run-time fault in the work is a LedFault after that text.
+// What an operation on the remaining voltage gives: the voltage error when the groups need more
+// than the supply gives; else the remaining voltage's text with what `work(remaining)` makes of
+// it, where a run-time fault in the work is a LedFault after that text.
 template <typename Result, typename Work>
-LedOutcome<Result> OnRemainingVoltage(const Circuit& circuit, int errorX, int errorY, Work work) {
+LedOutcome<Result> OnRemainingVoltage(const Circuit& circuit, Work work) {
   const double remaining = RemainingVoltage(circuit);
-  if (remaining < 0) {
-    return LedError{LedErrorKind::Voltage, {VoltageShortfallMessage(remaining), errorX, errorY}};
-  }
+  if (remaining < 0) return LedError{LedErrorKind::Voltage, VoltageShortfallMessage(remaining)};
   const std::string remainingText = RemainingVoltageText(remaining);
   try {
     return Result{remainingText, work(remaining)};

@@ -107,10 +107,6 @@ bool ContainsStr(std::string_view text, std::string_view part) {
   return FindFrom(text, part, 0, false) != std::string_view::npos;
 }
 
-bool ContainsText(std::string_view text, std::string_view part) {
-  return FindFrom(text, part, 0, true) != std::string_view::npos;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   return Replace(text, from, to, false);
 }

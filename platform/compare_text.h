@@ -14,9 +14,8 @@ int CompareText(std::string_view a, std::string_view b);
 
 bool SameText(std::string_view a, std::string_view b);
 
-// Whether `part` occurs in `text`, exactly or ignoring ASCII case.
+// Whether `part` occurs in `text`, exactly.
 bool ContainsStr(std::string_view text, std::string_view part);
-bool ContainsText(std::string_view text, std::string_view part);
 
 // Every occurrence replaced, left to right without overlaps, exactly or ignoring ASCII case.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -136,7 +136,7 @@ bool IsSingleByte(char32_t c) {
 std::size_t Cp932Length(std::string_view text) {
   std::size_t length = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    length += IsSingleByte(NextCodePoint(text, pos)) ? 1 : 2;
+    length += IsSingleByte(NextCodePoint(text, pos)) ? 1u : 2u;
   }
   return length;
 }

@@ -22,12 +22,11 @@ std::optional<uint64_t> ReadInteger(std::string_view text, int bits, bool allowB
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
   int base = 10;
-  if (i < text.size() && text[i] == '$') {
+  const bool bareX = allowBareX && i < text.size() && (text[i] == 'x' || text[i] == 'X');
+  if ((i < text.size() && text[i] == '$') || bareX) {
     base = 16, ++i;
   } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
     base = 16, i += 2;
-  } else if (allowBareX && i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-    base = 16, ++i;
   }
   if (i == text.size()) return std::nullopt;
   const uint64_t unsignedMax = bits == 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;

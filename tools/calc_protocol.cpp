@@ -113,6 +113,10 @@ const Json& Field(const Json& request, const char* name) {
   return request[name];
 }
 
+const char* NameIn(const Json& request, const FieldNames& names) {
+  return request.is_object() && request.contains(names.readable) ? names.readable : names.control;
+}
+
 std::string TextField(const Json& request, const char* name) {
   const Json& field = Field(request, name);
   if (!field.is_string()) throw BadRequest(std::string("field '") + name + "' must be a string");

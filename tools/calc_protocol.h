@@ -40,6 +40,15 @@ using OpHandler = std::function<Answer(const Json& request)>;
 using OpTable = std::map<std::string, OpHandler, std::less<>>;
 
 const Json& Field(const Json& request, const char* name);
+// A field that a request may name readably ("supplyVolts") or by the window control that
+// shows it ("Edit1"), the name the first case files were written with.
+struct FieldNames {
+  const char* readable;
+  const char* control;
+};
+// The name the request gives the field: the readable one where the request has it, else the
+// control's, which the message of a missing field then names.
+const char* NameIn(const Json& request, const FieldNames& names);
 std::string TextField(const Json& request, const char* name);
 // A JSON integer that fits 64 signed bits; one beyond them is a bad request, never wrapped.
 int64_t IntValue(const Json& value, const std::string& what);

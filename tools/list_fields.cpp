@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combined/box_places.h"
 #include "tools/answer_writer.h"
 
 namespace kw::calc {
@@ -21,7 +22,8 @@ Answer ListAnswer(combined::ListResult list) {
   Answer answer;
   if (list.failure) {
     const bool bad = list.failure->error == combined::ListError::BadValue;
-    answer.fields = BoxErrorAnswer(bad ? "BadValue" : "EmptyList", list.failure->box);
+    answer.fields =
+        BoxErrorAnswer(bad ? "BadValue" : "EmptyList", combined::ListErrorBox(*list.failure));
     if (bad) answer.fields["line"] = list.failure->line;
   }
   answer.tail = [list = std::move(list)](AnswerWriter& out) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "colorcode/band_chart.h"
+#include "colorcode/box_places.h"
 #include "colorcode/cell_colors.h"
 #include "colorcode/code_table.h"
 #include "colorcode/decode_bands.h"
@@ -94,7 +95,7 @@ Json EncodeValueOp(const Json& r) {
   const auto result =
       colorcode::EncodeValue(Table(), text, unit, tolerance, BoolField(r, "fiveBand"));
   if (const auto* error = std::get_if<colorcode::EncodeError>(&result)) {
-    return BoxErrorAnswer(error->number, error->box);
+    return BoxErrorAnswer(error->number, colorcode::EncodeErrorBox(*error));
   }
   return DecodedAnswer(std::get<BandCode>(result));
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "combined/box_places.h"
 #include "combined/combination_search.h"
 #include "combined/copied_row.h"
 #include "combined/e_series.h"
@@ -294,7 +295,8 @@ Answer ReadListFileAnswer(const Json& request) {
   }
   const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
   const std::string file = request.contains("file") ? TextField(request, "file") : "";
-  return BoxErrorAnswer(name, combined::ListFileError(read.problem, file));
+  return BoxErrorAnswer(
+      name, ErrorBoxAt(combined::kListBoxPlace, combined::ListFileMessage(read.problem, file)));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <cstdint>
 #include <variant>
 
+#include "halfangle/box_places.h"
 #include "halfangle/brightness.h"
 #include "halfangle/spot_diameter.h"
 #include "halfangle/ui/beam_diagram.h"
+#include "platform/main_window_size.h"
 #include "tools/calc_protocol.h"
 #include "tools/picture_answer.h"
 
@@ -12,7 +14,7 @@ namespace kw::calc {
 namespace {
 
 // The main window's designed outer size: the diagram's background fill spans it.
-constexpr QSize kWindowSize{696, 480};
+constexpr QSize kWindowSize{kMainWindowOuterSize.width, kMainWindowOuterSize.height};
 
 int IntArgument(const Json& r, const char* name) {
   const int64_t value = IntField(r, name);
@@ -40,10 +42,12 @@ Json SpotDiameterOp(const Json& r) {
 }
 
 Json ConvertBrightnessOp(const Json& r) {
-  const auto outcome = halfangle::ConvertBrightness(
-      {TextField(r, "Edit16"), TextField(r, "Edit17"), TextField(r, "Edit19")});
+  const auto outcome =
+      halfangle::ConvertBrightness({TextField(r, NameIn(r, {"brightnessMcd", "Edit16"})),
+                                    TextField(r, NameIn(r, {"angleDegrees", "Edit17"})),
+                                    TextField(r, NameIn(r, {"otherAngleDegrees", "Edit19"}))});
   if (const auto* error = std::get_if<halfangle::BrightnessError>(&outcome)) {
-    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+    return BoxErrorAnswer(ErrorName(error->kind), halfangle::BrightnessErrorBox(*error));
   }
   return Json{{"Edit18", std::get<std::string>(outcome)}};
 }

@@ -1,6 +1,7 @@
 #include <utility>
 #include <variant>
 
+#include "led/box_places.h"
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
 #include "led/step_unit.h"
@@ -25,20 +26,33 @@ const char* ErrorName(led::LedErrorKind kind) {
   return "input";
 }
 
+constexpr FieldNames kSupply{"supplyVolts", "Edit1"};
+constexpr FieldNames kOtherDrop{"otherDropVolts", "Edit2"};
+constexpr FieldNames kLed2{"led2", "CheckBox4"};
+constexpr FieldNames kLed3{"led3", "CheckBox5"};
+// Each LED's forward voltage, count and rated current.
+constexpr FieldNames kLeds[3][3] = {
+    {{"led1ForwardVolts", "Edit3"}, {"led1Count", "Edit4"}, {"led1RatedMilliamps", "Edit5"}},
+    {{"led2ForwardVolts", "Edit7"}, {"led2Count", "Edit8"}, {"led2RatedMilliamps", "Edit9"}},
+    {{"led3ForwardVolts", "Edit10"}, {"led3Count", "Edit11"}, {"led3RatedMilliamps", "Edit12"}}};
+constexpr FieldNames kResistance{"resistanceOhms", "Edit13"};
+
+std::string NamedText(const Json& r, const FieldNames& names) {
+  return TextField(r, NameIn(r, names));
+}
+
 // The window always has every group's edits, so every text is asked for; a group that does
 // not take part is never read.
 led::CircuitTexts CircuitFields(const Json& r, bool withRatedCurrents) {
   led::CircuitTexts texts;
-  texts.supply = TextField(r, "Edit1");
-  texts.otherDrop = TextField(r, "Edit2");
-  texts.led2 = BoolField(r, "CheckBox4");
-  texts.led3 = BoolField(r, "CheckBox5");
-  const char* names[3][3] = {
-      {"Edit3", "Edit4", "Edit5"}, {"Edit7", "Edit8", "Edit9"}, {"Edit10", "Edit11", "Edit12"}};
+  texts.supply = NamedText(r, kSupply);
+  texts.otherDrop = NamedText(r, kOtherDrop);
+  texts.led2 = BoolField(r, NameIn(r, kLed2));
+  texts.led3 = BoolField(r, NameIn(r, kLed3));
   for (std::size_t i = 0; i < 3; ++i) {
-    texts.leds[i].forwardVoltage = TextField(r, names[i][0]);
-    texts.leds[i].count = TextField(r, names[i][1]);
-    if (withRatedCurrents) texts.leds[i].ratedCurrent = TextField(r, names[i][2]);
+    texts.leds[i].forwardVoltage = NamedText(r, kLeds[i][0]);
+    texts.leds[i].count = NamedText(r, kLeds[i][1]);
+    if (withRatedCurrents) texts.leds[i].ratedCurrent = NamedText(r, kLeds[i][2]);
   }
   return texts;
 }
@@ -58,12 +72,13 @@ int StepField(const Json& r) {
   return static_cast<int>(step);
 }
 
-// The answer to an operation's outcome; Edit6 is written before a fault ends the handler,
-// so the answer to a fault keeps it.
+// The answer to an operation's outcome; the remaining voltage ("Edit6") is shown before a fault
+// ends the handler, so the answer to a fault keeps it.
 template <typename Result, typename ResultFields>
-Answer OutcomeAnswer(led::LedOutcome<Result> outcome, ResultFields resultFields) {
+Answer OutcomeAnswer(led::LedCalculation calculation, led::LedOutcome<Result> outcome,
+                     ResultFields resultFields) {
   if (const auto* error = std::get_if<led::LedError>(&outcome)) {
-    return BoxErrorAnswer(ErrorName(error->kind), error->box);
+    return BoxErrorAnswer(ErrorName(error->kind), led::LedErrorBox(calculation, *error));
   }
   if (const auto* fault = std::get_if<led::LedFault>(&outcome)) {
     return Json{{"Edit6", fault->remainingVoltage}, {"fault", fault->message}};
@@ -76,21 +91,23 @@ Answer OutcomeAnswer(led::LedOutcome<Result> outcome, ResultFields resultFields)
 
 Answer BuildLedTableOp(const Json& r) {
   const led::LedTableRequest request{CircuitFields(r, true), ModeField(r), StepField(r)};
-  return OutcomeAnswer(led::BuildLedTable(request), [](led::LedTable& table, Answer& answer) {
-    answer = TextListAnswer(std::move(answer.fields), "Memo4", std::move(table.lines));
-  });
+  return OutcomeAnswer(led::LedCalculation::Table, led::BuildLedTable(request),
+                       [](led::LedTable& table, Answer& answer) {
+                         answer = TextListAnswer(std::move(answer.fields), "Memo4",
+                                                 std::move(table.lines));
+                       });
 }
 
 Answer CurrentFromResistanceOp(const Json& r) {
-  const led::CurrentRequest request{CircuitFields(r, false), TextField(r, "Edit13")};
-  return OutcomeAnswer(led::CurrentFromResistance(request),
+  const led::CurrentRequest request{CircuitFields(r, false), NamedText(r, kResistance)};
+  return OutcomeAnswer(led::LedCalculation::Current, led::CurrentFromResistance(request),
                        [](const led::CurrentResult& result, Answer& answer) {
                          answer.fields["Edit14"] = result.current;
                        });
 }
 
 Json StepFromRatedCurrentOp(const Json& r) {
-  const auto step = led::StepFromRatedCurrent(TextField(r, "Edit5"));
+  const auto step = led::StepFromRatedCurrent(NamedText(r, kLeds[0][2]));
   if (!step) return Json{{"unchanged", true}};
   return Json{{"step", *step}};
 }

@@ -17,8 +17,9 @@ constexpr std::size_t kMaxDepth = 64;
 
 // Empties every container from the innermost out, so that each is destroyed empty and takes no
 // memory to destroy. The depth is a request's, so the recursion is shallow.
+// get_ref throws only for another type than the one just checked, so nothing escapes.
 template <typename Tree>
-void Dismantle(Tree& tree) noexcept {
+void Dismantle(Tree& tree) noexcept {  // NOLINT(bugprone-exception-escape)
   if (tree.is_array()) {
     auto& elements = tree.template get_ref<typename Tree::array_t&>();
     while (!elements.empty()) {
@@ -142,7 +143,7 @@ RequestTree::RequestTree(std::string_view line) {
   Dismantle(sorted);
 }
 
-RequestTree::~RequestTree() {
+RequestTree::~RequestTree() {  // NOLINT(bugprone-exception-escape): Dismantle throws nothing
   Dismantle(value_);
 }
 

@@ -15,7 +15,7 @@ class RequestTree {
   // Raises BadRequest where the line nests deeper than requests do, nlohmann's exception where
   // it is not JSON, and std::bad_alloc where it does not fit; nothing is left behind.
   explicit RequestTree(std::string_view line);
-  ~RequestTree();
+  ~RequestTree();  // NOLINT(bugprone-exception-escape): see the definition
   RequestTree(const RequestTree&) = delete;
   RequestTree& operator=(const RequestTree&) = delete;
 

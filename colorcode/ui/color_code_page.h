@@ -30,27 +30,27 @@ class ColorCodePage : public Page {
   explicit ColorCodePage(QWidget* parent);
 
   // Window creation: builds the CodeTable, fills the band chart, draws the resistor body and
-  // empties Label40, in this order.
-  void OnFormCreate() override;
+  // empties rangeLabel_, in this order.
+  void OnWindowCreate() override;
   // Window destruction: frees the CodeTable.
-  void OnFormDestroy() override;
+  void OnWindowDestroy() override;
 
  private:
-  Picture* Shape11;
-  QLabel* Label38;
-  StringGrid* StringGrid1;
-  QLabel* Label39;
-  Picture* Image2;
-  QLabel* Label36;
-  QLabel* Label40;
-  QLabel* Label37;
-  QGroupBox* GroupBox3;
-  QLineEdit* Edit20;
-  QComboBox* ComboBox2;
-  QLabel* Label41;
-  QComboBox* ComboBox3;
-  QPushButton* Button7;
-  QCheckBox* CheckBox6;
+  Picture* fiveBandFrame_;
+  QLabel* fiveBandLabel_;
+  StringGrid* chart_;
+  QLabel* chartHint_;
+  Picture* picture_;
+  QLabel* valueLabel_;
+  QLabel* rangeLabel_;
+  QLabel* toleranceCaption_;
+  QGroupBox* encoderGroup_;
+  QLineEdit* valueEdit_;
+  QComboBox* unitList_;
+  QLabel* encoderToleranceLabel_;
+  QComboBox* toleranceList_;
+  QPushButton* encodeButton_;
+  QCheckBox* fiveBandBox_;
 
   void BuildChart();
   void BuildResultLabels();
@@ -59,11 +59,11 @@ class ColorCodePage : public Page {
   void BuildCodeTable();
   void FillBandChart();
   void DrawResistorBody();
-  void EmptyLabel40();
+  void EmptyRange();
 
-  void StringGrid1DrawCell(CellCanvas& canvas, int col, int row, const QRect& rect);
-  void StringGrid1Click();
-  void Button7Click();
+  void DrawChartCell(CellCanvas& canvas, int col, int row, const QRect& rect);
+  void OnChartClick();
+  void OnEncode();
 
   BandCode CurrentCode() const;
   void WriteColumn(int col, const ChartColumn& column);

@@ -13,27 +13,27 @@ namespace kw::combined {
 struct CircuitExamples {
   explicit CircuitExamples(QWidget* page);
 
-  QLabel* Label15;
-  QLabel* Label14;
-  RectShape* Shape10;
-  RectShape* Shape7;
-  RectShape* Shape6;
-  QLabel* Label9;
-  RectShape* Shape9;
-  RectShape* Shape4;
-  QLabel* Label11;
-  RectShape* Shape5;
-  QLabel* Label13;
-  RectShape* Shape8;
-  RectShape* Shape3;
-  QLabel* Label8;
-  RectShape* Shape2;
-  QLabel* Label10;
-  RectShape* Shape1;
-  QLabel* Label12;
-  QFrame* Bevel1;
-  QLabel* Label4;
-  QLabel* Label5;
+  QLabel* seriesParallelCaption;
+  QLabel* parallelSeriesCaption;
+  RectShape* seriesParallelWire;
+  RectShape* parallelSeriesWire;
+  RectShape* seriesParallelA;
+  QLabel* seriesParallelALabel;
+  RectShape* seriesParallelLoop;
+  RectShape* seriesParallelB;
+  QLabel* seriesParallelBLabel;
+  RectShape* seriesParallelC;
+  QLabel* seriesParallelCLabel;
+  RectShape* parallelSeriesLoop;
+  RectShape* parallelSeriesA;
+  QLabel* parallelSeriesALabel;
+  RectShape* parallelSeriesB;
+  QLabel* parallelSeriesBLabel;
+  RectShape* parallelSeriesC;
+  QLabel* parallelSeriesCLabel;
+  QFrame* frame;
+  QLabel* seriesLegend;
+  QLabel* parallelLegend;
 };
 
 }  // namespace kw::combined

@@ -1,4 +1,5 @@
 #include "combined/ui/combined_page.h"
+#include "combined/box_places.h"
 
 #include "combined/combination_search.h"
 #include "combined/refused_table.h"
@@ -8,6 +9,7 @@
 #include "combined/ui/page_actions.h"
 #include "combined/ui/series_dialog.h"
 #include "platform/machine_memory.h"
+#include "platform/main_window_size.h"
 #include "platform/qt/accessibility_events.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -20,10 +22,13 @@ namespace kw::combined {
 
 namespace {
 
+// The calculation builds the tables of two, three and four resistors, in that order.
+constexpr int kFirstTableSize = 2;
+constexpr int kLastTableSize = 4;
 constexpr QSize kDesignedPage{665, 414};
 // The designed window's outer height, and its frame and caption around the client area.
-constexpr int kDesignedOuterHeight = 480;
-constexpr int kDesignedFrameHeight = 480 - 453;
+constexpr int kDesignedOuterHeight = kMainWindowOuterSize.height;
+constexpr int kDesignedFrameHeight = kMainWindowOuterSize.height - kMainWindowClientSize.height;
 
 QCheckBox* PlaceCheckBox(QWidget* page, const char* name, int top, const char* text,
                          const char* hint) {
@@ -58,65 +63,66 @@ QComboBox* PlaceToleranceList(QWidget* page) {
 
 CombinedPage::CombinedPage(QWidget* parent)
     : Page(parent),
-      examples(this),
-      Label7(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
-      Label1(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
-      Label6(PlaceLabel(this, "Label6", 80, 8, "[Ω,kΩ,MΩ]", 12)),
-      Label29(PlaceFittedLabel(this, "Label29", {96, 156, 54, 13}, "許容差[%]", 13)),
-      Label3(new CountLabel(this, "Label3", {624, 396, 30, 11}, kDesignedPage, true)),
-      Label21(new CountLabel(this, "Label21", {616, 196, 36, 11}, kDesignedPage, false)),
-      CheckBox1(PlaceCheckBox(this, "CheckBox1", 208, "直列", "直列の組み合わせ")),
-      CheckBox2(PlaceCheckBox(this, "CheckBox2", 224, "並列", "並列の組み合わせ")),
-      CheckBox3(PlaceCheckBox(this, "CheckBox3", 240, "直列並列混合", "直列と並列の組み合わせ")),
-      Memo1(PlaceMemo(this)),
-      Button1(Place<QPushButton>(this, "Button1", 8, 152, 75, 25, Text("計算"))),
-      Button2(Place<QPushButton>(this, "Button2", 160, 4, 41, 17, Text("クリア"))),
-      ComboBox1(PlaceToleranceList(this)),
-      StringGrid3(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
-      StringGrid4(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
-      Panel1(new BusyPanel(this)),
+      examples_(this),
+      optionsLabel_(PlaceLabel(this, "Label7", 24, 192, "4本組オプション", 12)),
+      listLabel_(PlaceLabel(this, "Label1", 24, 4, "抵抗値", 15)),
+      unitsLabel_(PlaceLabel(this, "Label6", 80, 8, "[Ω,kΩ,MΩ]", 12)),
+      toleranceLabel_(PlaceFittedLabel(this, "Label29", {96, 156, 54, 13}, "許容差[%]", 13)),
+      threeResistorCount_(new CountLabel(this, "Label3", {624, 396, 30, 11}, kDesignedPage, true)),
+      twoResistorCount_(new CountLabel(this, "Label21", {616, 196, 36, 11}, kDesignedPage, false)),
+      seriesBox_(PlaceCheckBox(this, "CheckBox1", 208, "直列", "直列の組み合わせ")),
+      parallelBox_(PlaceCheckBox(this, "CheckBox2", 224, "並列", "並列の組み合わせ")),
+      mixedBox_(PlaceCheckBox(this, "CheckBox3", 240, "直列並列混合", "直列と並列の組み合わせ")),
+      list_(PlaceMemo(this)),
+      calculateButton_(Place<QPushButton>(this, "Button1", 8, 152, 75, 25, Text("計算"))),
+      clearButton_(Place<QPushButton>(this, "Button2", 160, 4, 41, 17, Text("クリア"))),
+      toleranceList_(PlaceToleranceList(this)),
+      threeResistorGrid_(PlaceResultGrid(this, "StringGrid3", {216, 216, 441, 177})),
+      twoResistorGrid_(PlaceResultGrid(this, "StringGrid4", {216, 16, 441, 177})),
+      busyPanel_(new BusyPanel(this)),
       search_(new TargetSearch(this,
                                [this] {
-                                 return SearchInputs{MemoLines(Memo1),
-                                                     ComboBox1->currentText().toStdString(),
+                                 return SearchInputs{MemoLines(list_),
+                                                     toleranceList_->currentText().toStdString(),
                                                      Options()};
                                })),
-      calculateButton_(Button1, Panel1) {
+      calculateWork_(calculateButton_, busyPanel_) {
   setFont(DesignFont(kProportionalGothic, 12));
-  SetHint(Label7, "チェックのある組み合わせだけ計算します");
-  SetHint(Button2, "抵抗値をクリア");
-  Label1->setBuddy(Memo1);
-  Label29->setBuddy(ComboBox1);
-  KeepAnchors(StringGrid3, kAnchorLeft | kAnchorRight | kAnchorBottom, kDesignedPage);
-  KeepAnchors(StringGrid4, kAnchorLeft | kAnchorTop | kAnchorRight, kDesignedPage);
-  const QWidget* tabOrder[] = {Memo1,     Button2,   Button1,     CheckBox1,  CheckBox2,
-                               CheckBox3, ComboBox1, StringGrid3, StringGrid4};
+  SetHint(optionsLabel_, "チェックのある組み合わせだけ計算します");
+  SetHint(clearButton_, "抵抗値をクリア");
+  listLabel_->setBuddy(list_);
+  toleranceLabel_->setBuddy(toleranceList_);
+  KeepAnchors(threeResistorGrid_, kAnchorLeft | kAnchorRight | kAnchorBottom, kDesignedPage);
+  KeepAnchors(twoResistorGrid_, kAnchorLeft | kAnchorTop | kAnchorRight, kDesignedPage);
+  const QWidget* tabOrder[] = {list_,          clearButton_,       calculateButton_,
+                               seriesBox_,     parallelBox_,       mixedBox_,
+                               toleranceList_, threeResistorGrid_, twoResistorGrid_};
   for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
     setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
   }
-  ConnectHandler(Button1, &QPushButton::clicked, this, &CombinedPage::Button1Click);
-  ConnectHandler(Button2, &QPushButton::clicked, this, &CombinedPage::Button2Click);
-  Panel1->OfferStop([this] { RunHandler([this] { StopCalculation(); }); });
-  connect(AddFindTargetAction(this, {StringGrid3, StringGrid4}), &QAction::triggered, this,
-          &CombinedPage::AskTarget);
-  connect(AddSeriesAction(Memo1), &QAction::triggered, this, &CombinedPage::FillFromSeries);
-  files_ = new ListFiles(this, Memo1);
-  const ListFileActions fileActions = AddListFileActions(this, Memo1);
+  ConnectHandler(calculateButton_, &QPushButton::clicked, this, &CombinedPage::OnCalculate);
+  ConnectHandler(clearButton_, &QPushButton::clicked, this, &CombinedPage::OnClear);
+  busyPanel_->OfferStop([this] { RunHandler([this] { StopCalculation(); }); });
+  connect(AddFindTargetAction(this, {threeResistorGrid_, twoResistorGrid_}), &QAction::triggered,
+          this, &CombinedPage::AskTarget);
+  connect(AddSeriesAction(list_), &QAction::triggered, this, &CombinedPage::FillFromSeries);
+  files_ = new ListFiles(this, list_);
+  const ListFileActions fileActions = AddListFileActions(this, list_);
   connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
   connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
-  divider_ = new DividerSearch(this, [this] { return MemoLines(Memo1); });
-  connect(AddDividerAction(this, {StringGrid3, StringGrid4}, Memo1), &QAction::triggered, this,
-          &CombinedPage::AskDivider);
+  divider_ = new DividerSearch(this, [this] { return MemoLines(list_); });
+  connect(AddDividerAction(this, {threeResistorGrid_, twoResistorGrid_}, list_),
+          &QAction::triggered, this, &CombinedPage::AskDivider);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {
-    if (size == 2) ShowTableRow(StringGrid4, row);
-    if (size == 3) ShowTableRow(StringGrid3, row);
+    if (size == 2) ShowTableRow(twoResistorGrid_, row);
+    if (size == 3) ShowTableRow(threeResistorGrid_, row);
     if (size == 4) emit nearestFourResistorRow(row);
   });
 }
 
-void CombinedPage::OnFormCreate() {
-  sizes3_ = SetupResultGrid(StringGrid3, Label3, "３");
-  sizes4_ = SetupResultGrid(StringGrid4, Label21, "２");
+void CombinedPage::OnWindowCreate() {
+  sizes3_ = SetupResultGrid(threeResistorGrid_, threeResistorCount_, "３");
+  sizes4_ = SetupResultGrid(twoResistorGrid_, twoResistorCount_, "２");
   sizesRemembered_ = true;
 }
 
@@ -125,11 +131,11 @@ void CombinedPage::OnFormCreate() {
 // from the list as it stood and the tolerance as it was once the list was read; the
 // four-resistor options are read when that table is started. The button stays disabled until
 // the end, so a click meanwhile is lost; 中止 puts back what the grids showed before.
-void CombinedPage::Button1Click() {
-  std::vector<std::string> lines = MemoLines(Memo1);
-  listAsRead_ = Memo1->toPlainText();
-  Panel1->Follow(nullptr);
-  calculateButton_.Disable();
+void CombinedPage::OnCalculate() {
+  std::vector<std::string> lines = MemoLines(list_);
+  listAsRead_ = list_->toPlainText();
+  busyPanel_->Follow(nullptr);
+  calculateWork_.Disable();
   try {
     listJob_.Start(
         [lines = std::move(lines)](TableProgress& progress) {
@@ -140,7 +146,7 @@ void CombinedPage::Button1Click() {
           EndBusy();
           RunHandler([&] { std::rethrow_exception(error); });
         });
-    Panel1->Follow(listJob_.Progress());
+    busyPanel_->Follow(listJob_.Progress());
   } catch (...) {
     EndBusy();
     throw;
@@ -150,15 +156,15 @@ void CombinedPage::Button1Click() {
 // A list typed while the list was read is the user's next list: it stays as typed.
 void CombinedPage::ListRead(const ListResult& list) {
   try {
-    if (Memo1->toPlainText() == listAsRead_) SetMemoLines(Memo1, list.lines);
+    if (list_->toPlainText() == listAsRead_) SetMemoLines(list_, list.lines);
     if (list.failure) {
       EndBusy();
-      ShowErrorBoxAt(this, list.failure->box);
+      ShowErrorBoxAt(this, ListErrorBox(*list.failure));
       return;
     }
-    tolerance_ = ToleranceFraction(ComboBox1->currentText().toStdString());
+    tolerance_ = ToleranceFraction(toleranceList_->currentText().toStdString());
     entries_ = list.entries;
-    BuildTable(2);
+    BuildTable(kFirstTableSize);
   } catch (...) {
     EndBusy();
     throw;
@@ -177,23 +183,32 @@ void CombinedPage::BuildTable(int size) {
       [this, size](std::shared_ptr<const ResultTable> table) {
         RunHandler([&] {
           try {
-            if (size == 4) {
-              Announce(this,
-                       Text(RowCountSummary(Label21->Count(), Label3->Count(), table->Size())));
-            }
-            ShowTable(size, std::move(table));
-            if (size < 4) return BuildTable(size + 1);
-            replaced_ = {};
-            search_->TablesRecalculated();
-            EndBusy();
+            TableBuilt(size, std::move(table));
           } catch (...) {
             EndBusy();
             throw;
           }
         });
       },
-      [this, size](std::exception_ptr error) { TableFailed(size, error); });
-  Panel1->Follow(job_.Progress());
+      [this, size](const std::exception_ptr& error) { TableFailed(size, error); });
+  busyPanel_->Follow(job_.Progress());
+}
+
+// A table is shown as soon as it is ready; then the next size is built, and after the last the
+// calculation ends.
+void CombinedPage::TableBuilt(int size, std::shared_ptr<const ResultTable> table) {
+  if (size == kLastTableSize) {
+    Announce(this, Text(RowCountSummary(twoResistorCount_->Count(), threeResistorCount_->Count(),
+                                        table->Size())));
+  }
+  ShowTable(size, std::move(table));
+  if (size < kLastTableSize) {
+    BuildTable(size + 1);
+    return;
+  }
+  replaced_ = {};
+  search_->TablesRecalculated();
+  EndBusy();
 }
 
 void CombinedPage::ShowTable(int size, std::shared_ptr<const ResultTable> table) {
@@ -259,16 +274,16 @@ void CombinedPage::StopCalculation() {
 
 void CombinedPage::EndBusy() {
   listAsRead_.clear();
-  calculateButton_.Enable();
-  Panel1->Finish();
+  calculateWork_.Enable();
+  busyPanel_->Finish();
 }
 
 StringGrid* CombinedPage::GridOf(int size) const {
-  return size == 2 ? StringGrid4 : StringGrid3;
+  return size == 2 ? twoResistorGrid_ : threeResistorGrid_;
 }
 
 CountLabel* CombinedPage::CountOf(int size) const {
-  return size == 2 ? Label21 : Label3;
+  return size == 2 ? twoResistorCount_ : threeResistorCount_;
 }
 
 void CombinedPage::AskTarget() {
@@ -281,30 +296,30 @@ void CombinedPage::AskDivider() {
 
 void CombinedPage::FillFromSeries() {
   if (RaiseOpenWindow(this, SeriesDialog::kName)) return;
-  std::vector<std::string> lines = MemoLines(Memo1);
+  std::vector<std::string> lines = MemoLines(list_);
   std::erase(lines, std::string());
   auto* dialog = new SeriesDialog(this, lines.size());
   connect(dialog, &SeriesDialog::chosen, this,
           [this, lines](const std::vector<std::string>& values, bool replace) {
             std::vector<std::string> filled = replace ? values : lines;
             if (!replace) filled.insert(filled.end(), values.begin(), values.end());
-            SetMemoLines(Memo1, filled);
+            SetMemoLines(list_, filled);
           });
   dialog->open();
 }
 
-void CombinedPage::Button2Click() {
-  SetMemoLines(Memo1, {});
-  Memo1->setFocus();
+void CombinedPage::OnClear() {
+  SetMemoLines(list_, {});
+  list_->setFocus();
 }
 
 FourResistorOptions CombinedPage::Options() const {
-  return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+  return {seriesBox_->isChecked(), parallelBox_->isChecked(), mixedBox_->isChecked()};
 }
 
 void CombinedPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  TabSheet1Resize();
+  FollowPageSize();
 }
 
 // The window's outer height; where the platform reports no frame (as offscreen), the designed
@@ -317,20 +332,22 @@ int CombinedPage::OuterHeight() const {
 
 // The two grids share the page's height once the window is taller than designed; column 1
 // follows the width.
-void CombinedPage::TabSheet1Resize() {
+void CombinedPage::FollowPageSize() {
   if (!sizesRemembered_) return;
-  FollowGridWidth(StringGrid3, sizes3_);
-  FollowGridWidth(StringGrid4, sizes4_);
+  FollowGridWidth(threeResistorGrid_, sizes3_);
+  FollowGridWidth(twoResistorGrid_, sizes4_);
   const int pageHeight = height();
   if (OuterHeight() > kDesignedOuterHeight) {
     const int shared = (pageHeight - 60) / 2;
-    StringGrid3->setGeometry(StringGrid3->x(), pageHeight / 2 + 9, StringGrid3->width(), shared);
-    StringGrid4->resize(StringGrid4->width(), shared);
+    threeResistorGrid_->setGeometry(threeResistorGrid_->x(), pageHeight / 2 + 9,
+                                    threeResistorGrid_->width(), shared);
+    twoResistorGrid_->resize(twoResistorGrid_->width(), shared);
   } else {
-    StringGrid3->setGeometry(StringGrid3->x(), 216, StringGrid3->width(), sizes3_.height);
-    StringGrid4->resize(StringGrid4->width(), sizes4_.height);
+    threeResistorGrid_->setGeometry(threeResistorGrid_->x(), 216, threeResistorGrid_->width(),
+                                    sizes3_.height);
+    twoResistorGrid_->resize(twoResistorGrid_->width(), sizes4_.height);
   }
-  Label21->SetTop(StringGrid4->height() + 19);
+  twoResistorCount_->SetTop(twoResistorGrid_->height() + 19);
 }
 
 }  // namespace kw::combined

@@ -37,7 +37,7 @@ class CombinedPage : public Page {
   explicit CombinedPage(QWidget* parent);
 
   // Window creation: headings, widths and counts of the two- and three-resistor grids.
-  void OnFormCreate() override;
+  void OnWindowCreate() override;
   // Asks for a target and shows the rows nearest it (the four-resistor page asks through this).
   void AskTarget();
   // Asks for a divider and lists the pairs of the list's resistors that meet it (the
@@ -54,27 +54,28 @@ class CombinedPage : public Page {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  CircuitExamples examples;
-  QLabel* Label7;
-  QLabel* Label1;
-  QLabel* Label6;
-  QLabel* Label29;
-  CountLabel* Label3;
-  CountLabel* Label21;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QComboBox* ComboBox1;
-  StringGrid* StringGrid3;
-  StringGrid* StringGrid4;
-  BusyPanel* Panel1;
+  CircuitExamples examples_;
+  QLabel* optionsLabel_;
+  QLabel* listLabel_;
+  QLabel* unitsLabel_;
+  QLabel* toleranceLabel_;
+  CountLabel* threeResistorCount_;
+  CountLabel* twoResistorCount_;
+  QCheckBox* seriesBox_;
+  QCheckBox* parallelBox_;
+  QCheckBox* mixedBox_;
+  QPlainTextEdit* list_;
+  QPushButton* calculateButton_;
+  QPushButton* clearButton_;
+  QComboBox* toleranceList_;
+  StringGrid* threeResistorGrid_;
+  StringGrid* twoResistorGrid_;
+  BusyPanel* busyPanel_;
 
-  void Button1Click();
+  void OnCalculate();
   void ListRead(const ListResult& list);
   void BuildTable(int size);
+  void TableBuilt(int size, std::shared_ptr<const ResultTable> table);
   void ShowTable(int size, std::shared_ptr<const ResultTable> table);
   void MakeRoomFor(int size, const FourResistorOptions& options);
   void EmptyTable(int size);
@@ -83,9 +84,9 @@ class CombinedPage : public Page {
   void EndBusy();
   StringGrid* GridOf(int size) const;
   CountLabel* CountOf(int size) const;
-  void Button2Click();
+  void OnClear();
   void FillFromSeries();
-  void TabSheet1Resize();
+  void FollowPageSize();
   FourResistorOptions Options() const;
   int OuterHeight() const;
 
@@ -95,7 +96,7 @@ class CombinedPage : public Page {
   ResultGridSizes sizes3_;
   ResultGridSizes sizes4_;
   bool sizesRemembered_ = false;
-  WorkButton calculateButton_;
+  WorkButton calculateWork_;
   // The calculation under way: the list's text and the inputs as read at its start, what the two-
   // and three-resistor grids showed before it replaced them (put back when it is stopped), and the
   // list or table being worked out (last, so that it is cancelled before the controls go).

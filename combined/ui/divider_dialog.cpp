@@ -4,16 +4,13 @@
 #include <QFormLayout>
 #include <QPushButton>
 
+#include "combined/box_places.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
 namespace kw::combined {
 
 namespace {
-
-// Where the error box stands, as the list's own box.
-constexpr int kBoxX = 120;
-constexpr int kBoxY = 56;
 
 QLineEdit* Edit(QWidget* dialog, const char* name, const std::string& text) {
   auto* edit = new QLineEdit(QString::fromStdString(text), dialog);
@@ -99,7 +96,7 @@ void DividerDialog::accept() {
   const DividerTexts texts = Texts();
   const DividerSettingsResult read = ReadDividerSettings(texts);
   if (read.error) {
-    ShowErrorBoxAt(page_, {read.error->message, kBoxX, kBoxY});
+    ShowErrorBoxAt(page_, ErrorBoxAt(kListBoxPlace, read.error->message));
     EditOf(read.error->field)->setFocus();
     return;
   }

@@ -1,5 +1,6 @@
 #include "combined/ui/divider_search.h"
 
+#include "combined/box_places.h"
 #include "combined/divider_rows.h"
 #include "combined/resistor_list.h"
 #include "platform/qt/guard.h"
@@ -31,7 +32,7 @@ void DividerSearch::Search(const DividerSettings& settings) {
   if (list.failure) {
     job_.Cancel();
     if (window_) window_->close();
-    ShowErrorBoxAt(page_, list.failure->box);
+    ShowErrorBoxAt(page_, ListErrorBox(*list.failure));
     return;
   }
   settings_ = settings;
@@ -43,7 +44,7 @@ void DividerSearch::Search(const DividerSettings& settings) {
       [entries = list.entries, settings](TableProgress& progress) {
         return FindDividerPairs(entries, settings, kDefaultDividerRows, &progress);
       },
-      [this](std::shared_ptr<const DividerRowsByTotal> found) { ShowResult(*found); },
+      [this](const std::shared_ptr<const DividerRowsByTotal>& found) { ShowResult(*found); },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });

@@ -12,43 +12,44 @@ constexpr QSize kDesignedPage{665, 414};
 
 FourResistorPage::FourResistorPage(QWidget* parent)
     : Page(parent),
-      Label2(new CountLabel(this, "Label2", {616, 404, 30, 11}, kDesignedPage, true)),
-      StringGrid2(PlaceResultGrid(this, "StringGrid2", {16, 16, 633, 385})) {
+      fourResistorCount_(new CountLabel(this, "Label2", {616, 404, 30, 11}, kDesignedPage, true)),
+      fourResistorGrid_(PlaceResultGrid(this, "StringGrid2", {16, 16, 633, 385})) {
   setFont(DesignFont(kProportionalGothic, 12));
-  KeepAnchors(StringGrid2, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom, kDesignedPage);
-  connect(AddFindTargetAction(this, {StringGrid2}), &QAction::triggered, this,
+  KeepAnchors(fourResistorGrid_, kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom,
+              kDesignedPage);
+  connect(AddFindTargetAction(this, {fourResistorGrid_}), &QAction::triggered, this,
           &FourResistorPage::targetSearchRequested);
-  connect(AddDividerAction(this, {StringGrid2}), &QAction::triggered, this,
+  connect(AddDividerAction(this, {fourResistorGrid_}), &QAction::triggered, this,
           &FourResistorPage::dividerSearchRequested);
   const ListFileActions fileActions = AddListFileActions(this);
   connect(fileActions.read, &QAction::triggered, this, &FourResistorPage::listReadRequested);
   connect(fileActions.save, &QAction::triggered, this, &FourResistorPage::listSaveRequested);
 }
 
-void FourResistorPage::OnFormCreate() {
-  sizes_ = combined::SetupResultGrid(StringGrid2, Label2, "４");
+void FourResistorPage::OnWindowCreate() {
+  sizes_ = combined::SetupResultGrid(fourResistorGrid_, fourResistorCount_, "４");
   sizesRemembered_ = true;
 }
 
 void FourResistorPage::ShowTable(std::shared_ptr<const ResultTable> table) {
   if (table) {
-    FillResultGrid(std::move(table), StringGrid2, Label2);
+    FillResultGrid(std::move(table), fourResistorGrid_, fourResistorCount_);
   } else {
-    EmptyResultGrid(StringGrid2, Label2);
+    EmptyResultGrid(fourResistorGrid_, fourResistorCount_);
   }
 }
 
 void FourResistorPage::ShowNearestRow(std::size_t row) {
-  ShowTableRow(StringGrid2, row);
+  ShowTableRow(fourResistorGrid_, row);
 }
 
 void FourResistorPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  TabSheet4Resize();
+  FollowPageSize();
 }
 
-void FourResistorPage::TabSheet4Resize() {
-  if (sizesRemembered_) FollowGridWidth(StringGrid2, sizes_);
+void FourResistorPage::FollowPageSize() {
+  if (sizesRemembered_) FollowGridWidth(fourResistorGrid_, sizes_);
 }
 
 }  // namespace kw::combined

@@ -18,7 +18,7 @@ class FourResistorPage : public Page {
   explicit FourResistorPage(QWidget* parent);
 
   // Window creation: headings, widths and count of the grid, remembering its sizes.
-  void OnFormCreate() override;
+  void OnWindowCreate() override;
   // Shows the table's rows; without a table the grid is empty as at the start, and holds no
   // table any more.
   void ShowTable(std::shared_ptr<const ResultTable> table);
@@ -36,10 +36,10 @@ class FourResistorPage : public Page {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  CountLabel* Label2;
-  StringGrid* StringGrid2;
+  CountLabel* fourResistorCount_;
+  StringGrid* fourResistorGrid_;
 
-  void TabSheet4Resize();
+  void FollowPageSize();
 
   ResultGridSizes sizes_;
   bool sizesRemembered_ = false;

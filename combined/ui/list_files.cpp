@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <string_view>
 
+#include "combined/box_places.h"
 #include "combined/list_file.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
@@ -38,7 +39,8 @@ constexpr const char* kReadDialog = "ListReadDialog";
 constexpr const char* kSaveDialog = "ListSaveDialog";
 
 void ShowProblem(const QWidget* page, ListFileProblem problem, const QString& path) {
-  ShowErrorBoxAt(page, ListFileError(problem, QDir::toNativeSeparators(path).toStdString()));
+  const std::string file = QDir::toNativeSeparators(path).toStdString();
+  ShowErrorBoxAt(page, ErrorBoxAt(kListBoxPlace, ListFileMessage(problem, file)));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace kw::combined {
 
 namespace {
 
-QAction* AddPageAction(QWidget* page, const char* text, const char* name, QKeySequence keys) {
+QAction* AddPageAction(QWidget* page, const char* text, const char* name,
+                       const QKeySequence& keys) {
   auto* action = new QAction(QString::fromUtf8(text), page);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);

@@ -47,7 +47,7 @@ StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at) {
   });
   grid->SetDrawCell(
       [grid](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState& state) {
-        StringGrid2DrawCell(*grid, canvas, col, row, rect, state.selected);
+        DrawResultCell(*grid, canvas, col, row, rect, state.selected);
       });
   grid->SetCellDescriber([grid](int col, int row) {
     return IsMarkedValue(*grid, col, row) ? std::string(kMarkedValueDescription) : std::string();
@@ -78,7 +78,7 @@ void FollowGridWidth(StringGrid* grid, const ResultGridSizes& sizes) {
 
 void FillResultGrid(std::shared_ptr<const ResultTable> table, StringGrid* grid, CountLabel* count) {
   const std::size_t rows = table->Size();
-  grid->SetSource(static_cast<int>(rows) + 1, [table](int row) {
+  grid->SetSource(static_cast<int>(rows) + 1, [table = std::move(table)](int row) {
     ResultCells cells = table->Cells(static_cast<std::size_t>(row - 1));
     return std::vector<std::string>{std::move(cells.value), std::move(cells.connection),
                                     std::move(cells.mark)};
@@ -91,8 +91,8 @@ void EmptyResultGrid(StringGrid* grid, CountLabel* count) {
   count->SetCount(0);
 }
 
-void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
-                         const QRect& rect, bool selected) {
+void DrawResultCell(const StringGrid& grid, CellCanvas& canvas, int col, int row, const QRect& rect,
+                    bool selected) {
   const bool heading = row < grid.FixedRows();
   SetCellColors(canvas, heading, IsMarkedValue(grid, col, row), selected);
   canvas.FillRect(rect);

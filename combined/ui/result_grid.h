@@ -19,7 +19,7 @@ struct ResultGridSizes {
 inline constexpr int kValueColumnWidth = 120;
 
 // A result grid as designed: 3 columns, one heading row, 18-pixel rows, editable cells, range
-// selection, every cell drawn by StringGrid2DrawCell.
+// selection, every cell drawn by DrawResultCell.
 StringGrid* PlaceResultGrid(QWidget* page, const char* name, QRect at);
 
 // Window creation: remembers the sizes, sets the column widths (the marker column hidden),
@@ -38,7 +38,7 @@ void EmptyResultGrid(StringGrid* grid, CountLabel* count);
 
 // Data rows in the window's colours (highlighted while selected), the value of a marked row
 // red on white; headings centred, values right-aligned.
-void StringGrid2DrawCell(const StringGrid& grid, CellCanvas& canvas, int col, int row,
-                         const QRect& rect, bool selected);
+void DrawResultCell(const StringGrid& grid, CellCanvas& canvas, int col, int row, const QRect& rect,
+                    bool selected);
 
 }  // namespace kw::combined

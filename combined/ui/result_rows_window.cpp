@@ -23,7 +23,7 @@ ResultRowsWindow::ResultRowsWindow(QWidget* mainWindow, const QString& title,
   notes_->setObjectName(QStringLiteral("ResultNotes"));
   notes_->setTextFormat(Qt::PlainText);
   notes_->hide();
-  // The page's own panel is Panel1.
+  // A name of its own: the page's busy panel is "Panel1".
   busy_->setObjectName(QStringLiteral("SearchPanel"));
   busy_->setFixedSize(busy_->size());
   auto* layout = new QFormLayout(this);

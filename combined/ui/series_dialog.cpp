@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "combined/box_places.h"
 #include "combined/e_series.h"
 #include "combined/series_fill.h"
 #include "platform/machine_memory.h"
@@ -14,9 +15,6 @@
 namespace kw::combined {
 
 namespace {
-
-constexpr int kBoxX = 120;
-constexpr int kBoxY = 56;
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* text) {
   auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
@@ -90,12 +88,12 @@ void SeriesDialog::accept() {
   const SeriesResult result = SeriesValues(series_->currentText().toStdString(),
                                            from_->text().toStdString(), to_->text().toStdString());
   if (result.failure) {
-    ShowErrorBoxAt(page_, {result.failure->message, kBoxX, kBoxY});
+    ShowErrorBoxAt(page_, ErrorBoxAt(kListBoxPlace, result.failure->message));
     (result.failure->field == "to" ? to_ : from_)->setFocus();
     return;
   }
   if (result.lines.empty()) {
-    ShowErrorBoxAt(page_, {kNoSeriesValuesMessage, kBoxX, kBoxY});
+    ShowErrorBoxAt(page_, ErrorBoxAt(kListBoxPlace, kNoSeriesValuesMessage));
     return;
   }
   emit chosen(result.lines, replace_->isChecked());

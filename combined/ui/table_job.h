@@ -45,6 +45,7 @@ class BackgroundJob : public QObject {
     done_ = std::move(done);
     failed_ = std::move(failed);
     progress_ = std::make_shared<TableProgress>();
+    progress_->SetHold(CheckpointHold());
     handoff_ = std::make_shared<JobHandoff>();
     handoff_->receiver = this;
     try {

@@ -5,16 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "combined/box_places.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
 namespace kw::combined {
-
-namespace {
-// Where the error box stands, as the list's own box.
-constexpr int kBoxX = 120;
-constexpr int kBoxY = 56;
-}  // namespace
 
 TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
     : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
@@ -40,7 +35,7 @@ TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
 void TargetDialog::accept() {
   const OneValue target = ReadOneValue(edit_->text().toStdString());
   if (target.problem != ValueProblem::None) {
-    ShowErrorBoxAt(page_, {OneValueMessage("目標値", target), kBoxX, kBoxY});
+    ShowErrorBoxAt(page_, ErrorBoxAt(kListBoxPlace, OneValueMessage("目標値", target)));
     edit_->setFocus();
     return;
   }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <new>
 
+#include "combined/box_places.h"
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
@@ -58,7 +59,7 @@ void TargetSearch::SearchList() {
   if (list.failure) {
     job_.Cancel();
     if (window_) window_->close();
-    ShowErrorBoxAt(page_, list.failure->box);
+    ShowErrorBoxAt(page_, ListErrorBox(*list.failure));
     return;
   }
   if (list.entries.size() > kMostSearchedEntries) {
@@ -81,8 +82,10 @@ void TargetSearch::SearchList() {
         }
         return found;
       },
-      [this, entries = list.entries, target = target_->value](
-          std::shared_ptr<const NearestBySize> found) { ShowResult(*found, entries, target); },
+      [this, entries = list.entries,
+       target = target_->value](const std::shared_ptr<const NearestBySize>& found) {
+        ShowResult(*found, entries, target);
+      },
       [this](std::exception_ptr error) {
         if (window_) window_->close();
         RunHandler([&] { std::rethrow_exception(error); });

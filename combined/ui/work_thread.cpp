@@ -12,6 +12,11 @@ WorkThreadStarter& Starter() {
   return starter;
 }
 
+TableProgress::Hold& Hold() {
+  static TableProgress::Hold hold;
+  return hold;
+}
+
 }  // namespace
 
 void StartWorkThread(std::function<void()> work) {
@@ -24,6 +29,14 @@ void StartWorkThread(std::function<void()> work) {
 
 void SetWorkThreadStarter(WorkThreadStarter starter) {
   Starter() = std::move(starter);
+}
+
+void SetCheckpointHold(TableProgress::Hold hold) {
+  Hold() = std::move(hold);
+}
+
+const TableProgress::Hold& CheckpointHold() {
+  return Hold();
 }
 
 }  // namespace kw::combined

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "combined/table_progress.h"
+
 namespace kw::combined {
 
 // Starts `work` on a thread of its own that nobody joins. Raises what the system raises when it
@@ -12,5 +14,10 @@ void StartWorkThread(std::function<void()> work);
 // limited system does; an empty starter restores the real threads.
 using WorkThreadStarter = std::function<void(std::function<void()>)>;
 void SetWorkThreadStarter(WorkThreadStarter starter);
+
+// The hold that every piece of work started from now on runs at its checkpoints, so that a test
+// can hold a building at a point of its choice; an empty hold lets the work run.
+void SetCheckpointHold(TableProgress::Hold hold);
+const TableProgress::Hold& CheckpointHold();
 
 }  // namespace kw::combined

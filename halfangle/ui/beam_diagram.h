@@ -6,7 +6,7 @@
 
 namespace kw::halfangle {
 
-// The picture the diagram is drawn on, Image1.
+// The size of the picture the diagram is drawn on.
 inline constexpr int kDiagramWidth = 300;
 inline constexpr int kDiagramHeight = 210;
 

@@ -1,4 +1,5 @@
 #include "halfangle/ui/half_angle_page.h"
+#include "halfangle/box_places.h"
 
 #include <exception>
 #include <variant>
@@ -40,99 +41,100 @@ HalfAnglePage::HalfAnglePage(QWidget* parent) : Page(parent) {
 }
 
 void HalfAnglePage::BuildControls() {
-  Image1 = Place<Picture>(this, "Image1", 56, 48, kDiagramWidth, kDiagramHeight, kDiagramWidth,
-                          kDiagramHeight);
+  diagram_ = Place<Picture>(this, "Image1", 56, 48, kDiagramWidth, kDiagramHeight, kDiagramWidth,
+                            kDiagramHeight);
 
-  Label25 = PlaceLabel(this, "Label25", 16, 16,
-                       "半値角で囲まれた円の直径 b を距離 a から求めます。", kFontHeight);
-  Label26 = PlaceLabel(this, "Label26", 448, 60, "半値角[度]", kFontHeight);
-  SpinEdit2 = Place<SpinEdit>(this, "SpinEdit2", 456, 80, 105, 24, 1, 179, 15);
-  SetHint(SpinEdit2, "1～179");
-  Label27 = PlaceLabel(this, "Label27", 448, 124, "距離 a", kFontHeight);
-  SpinEdit3 = Place<SpinEdit>(this, "SpinEdit3", 456, 144, 105, 24, 1, 1000, 20);
-  SetHint(SpinEdit3, "任意の単位。cm や m など");
-  for (SpinEdit* spin : {SpinEdit2, SpinEdit3}) {
+  diameterIntro_ = PlaceLabel(this, "Label25", 16, 16,
+                              "半値角で囲まれた円の直径 b を距離 a から求めます。", kFontHeight);
+  angleLabel_ = PlaceLabel(this, "Label26", 448, 60, "半値角[度]", kFontHeight);
+  angleEdit_ = Place<SpinEdit>(this, "SpinEdit2", 456, 80, 105, 24, 1, 179, 15);
+  SetHint(angleEdit_, "1～179");
+  distanceLabel_ = PlaceLabel(this, "Label27", 448, 124, "距離 a", kFontHeight);
+  distanceEdit_ = Place<SpinEdit>(this, "SpinEdit3", 456, 144, 105, 24, 1, 1000, 20);
+  SetHint(distanceEdit_, "任意の単位。cm や m など");
+  for (SpinEdit* spin : {angleEdit_, distanceEdit_}) {
     spin->setFont(DesignFont(kProportionalGothic, kFontHeight));
   }
-  Label28 = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
+  diameterLabel_ = PlaceLabel(this, "Label28", 448, 188, "直径 b", kFontHeight);
   // The designed text is SpotDiameter's for the start values; nothing is computed at start.
   // Read-only before its text arrives, so that a screen reader sees it as read-only text.
-  Edit15 = PlaceEdit(this, "Edit15", 456, 208);
-  MakeResult(Edit15);
-  Edit15->setText(QStringLiteral("      5.27"));
-  SetHint(Edit15, "距離 a と同じ単位");
+  diameterEdit_ = PlaceEdit(this, "Edit15", 456, 208);
+  MakeResult(diameterEdit_);
+  diameterEdit_->setText(QStringLiteral("      5.27"));
+  SetHint(diameterEdit_, "距離 a と同じ単位");
 
-  Bevel2 = Place<BottomLineBevel>(this, "Bevel2", 8, 272, 649, 9);
+  separator_ = Place<BottomLineBevel>(this, "Bevel2", 8, 272, 649, 9);
 
-  Label34 = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化", kFontHeight);
-  Label30 = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]", kFontHeight);
-  Edit16 = PlaceEdit(this, "Edit16", 136, 336);
-  Label31 = PlaceLabel(this, "Label31", 62, 372, "半値角[度]", kFontHeight);
-  Edit17 = PlaceEdit(this, "Edit17", 136, 368);
-  SetHint(Edit17, "1～179");
-  Button6 = Place<QPushButton>(this, "Button6", 280, 352, 75, 25, Text("換算 >>"));
-  Button6->setFont(DesignFont(kProportionalGothic, kFontHeight));
-  Label32 = PlaceLabel(this, "Label32", 392, 340, "明るさ[mcd]", kFontHeight);
-  Edit18 = PlaceEdit(this, "Edit18", 472, 336);
-  MakeResult(Edit18);
-  Label33 = PlaceLabel(this, "Label33", 398, 372, "半値角[度]", kFontHeight);
-  Edit19 = PlaceEdit(this, "Edit19", 472, 368);
-  SetHint(Edit19, "1～179");
+  brightnessIntro_ = PlaceLabel(this, "Label34", 16, 304, "半値角による明るさの変化", kFontHeight);
+  fromBrightnessLabel_ = PlaceLabel(this, "Label30", 56, 340, "明るさ[mcd]", kFontHeight);
+  fromBrightnessEdit_ = PlaceEdit(this, "Edit16", 136, 336);
+  fromAngleLabel_ = PlaceLabel(this, "Label31", 62, 372, "半値角[度]", kFontHeight);
+  fromAngleEdit_ = PlaceEdit(this, "Edit17", 136, 368);
+  SetHint(fromAngleEdit_, "1～179");
+  convertButton_ = Place<QPushButton>(this, "Button6", 280, 352, 75, 25, Text("換算 >>"));
+  convertButton_->setFont(DesignFont(kProportionalGothic, kFontHeight));
+  toBrightnessLabel_ = PlaceLabel(this, "Label32", 392, 340, "明るさ[mcd]", kFontHeight);
+  toBrightnessEdit_ = PlaceEdit(this, "Edit18", 472, 336);
+  MakeResult(toBrightnessEdit_);
+  toAngleLabel_ = PlaceLabel(this, "Label33", 398, 372, "半値角[度]", kFontHeight);
+  toAngleEdit_ = PlaceEdit(this, "Edit19", 472, 368);
+  SetHint(toAngleEdit_, "1～179");
 
   // Screen readers name each box after its label; the conversion's boxes, whose labels
   // repeat those of the other side and of the angle above, after their side.
-  Label26->setBuddy(SpinEdit2);
-  Label27->setBuddy(SpinEdit3);
-  Label28->setBuddy(Edit15);
-  const std::pair<QLineEdit*, const char*> sides[] = {{Edit16, "換算元の明るさ [mcd]"},
-                                                      {Edit17, "換算元の半値角 [度]"},
-                                                      {Edit18, "換算後の明るさ [mcd]"},
-                                                      {Edit19, "換算後の半値角 [度]"}};
+  angleLabel_->setBuddy(angleEdit_);
+  distanceLabel_->setBuddy(distanceEdit_);
+  diameterLabel_->setBuddy(diameterEdit_);
+  const std::pair<QLineEdit*, const char*> sides[] = {{fromBrightnessEdit_, "換算元の明るさ [mcd]"},
+                                                      {fromAngleEdit_, "換算元の半値角 [度]"},
+                                                      {toBrightnessEdit_, "換算後の明るさ [mcd]"},
+                                                      {toAngleEdit_, "換算後の半値角 [度]"}};
   for (const auto& [edit, name] : sides) edit->setAccessibleName(Text(name));
 
-  setTabOrder(SpinEdit2, SpinEdit3);
-  setTabOrder(SpinEdit3, Edit16);
-  setTabOrder(Edit16, Edit17);
-  setTabOrder(Edit17, Button6);
-  setTabOrder(Button6, Edit19);
+  setTabOrder(angleEdit_, distanceEdit_);
+  setTabOrder(distanceEdit_, fromBrightnessEdit_);
+  setTabOrder(fromBrightnessEdit_, fromAngleEdit_);
+  setTabOrder(fromAngleEdit_, convertButton_);
+  setTabOrder(convertButton_, toAngleEdit_);
 }
 
 void HalfAnglePage::ConnectHandlers() {
-  connect(SpinEdit2, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
-  connect(SpinEdit3, &SpinEdit::changed, this, &HalfAnglePage::PowerAngle);
-  ConnectHandler(Button6, &QPushButton::clicked, this, &HalfAnglePage::Button6Click);
-  ConnectHandler(Image1, &Picture::clicked, this, &HalfAnglePage::Image1Click);
+  connect(angleEdit_, &SpinEdit::changed, this, &HalfAnglePage::ShowSpotDiameter);
+  connect(distanceEdit_, &SpinEdit::changed, this, &HalfAnglePage::ShowSpotDiameter);
+  ConnectHandler(convertButton_, &QPushButton::clicked, this, &HalfAnglePage::OnConvert);
+  ConnectHandler(diagram_, &Picture::clicked, this, &HalfAnglePage::OnDiagramClick);
 }
 
-void HalfAnglePage::OnFormCreate() {
-  halfangle::DrawBeamDiagram(Image1->canvas(), image1Tag_, window()->frameGeometry().size());
-  Image1->Changed();
+void HalfAnglePage::OnWindowCreate() {
+  halfangle::DrawBeamDiagram(diagram_->canvas(), beamColour_, window()->frameGeometry().size());
+  diagram_->Changed();
 }
 
-// Runs on every text change of either spin edit; a failure leaves Edit15 as it is.
-void HalfAnglePage::PowerAngle() {
+// Runs on every text change of either spin edit; a failure leaves diameterEdit_ as it is.
+void HalfAnglePage::ShowSpotDiameter() {
   try {
-    Edit15->setText(Text(SpotDiameter(SpinEdit2->Value(), SpinEdit3->Value())));
-    AnnounceValue(this, Edit15);
+    diameterEdit_->setText(Text(SpotDiameter(angleEdit_->Value(), distanceEdit_->Value())));
+    AnnounceValue(this, diameterEdit_);
   } catch (const std::exception&) {
     // Typing passes through texts that cannot be computed; the last diameter stays.
   }
 }
 
-void HalfAnglePage::Button6Click() {
-  const auto outcome = ConvertBrightness(
-      {Edit16->text().toStdString(), Edit17->text().toStdString(), Edit19->text().toStdString()});
+void HalfAnglePage::OnConvert() {
+  const auto outcome =
+      ConvertBrightness({fromBrightnessEdit_->text().toStdString(),
+                         fromAngleEdit_->text().toStdString(), toAngleEdit_->text().toStdString()});
   if (const auto* error = std::get_if<BrightnessError>(&outcome)) {
-    ShowErrorBoxAt(this, error->box);
+    ShowErrorBoxAt(this, BrightnessErrorBox(*error));
     return;
   }
-  Edit18->setText(Text(std::get<std::string>(outcome)));
-  AnnounceValue(this, Edit18);
+  toBrightnessEdit_->setText(Text(std::get<std::string>(outcome)));
+  AnnounceValue(this, toBrightnessEdit_);
 }
 
-void HalfAnglePage::Image1Click() {
-  ColourBeam(Image1->canvas(), image1Tag_);
-  Image1->Changed();
+void HalfAnglePage::OnDiagramClick() {
+  ColourBeam(diagram_->canvas(), beamColour_);
+  diagram_->Changed();
 }
 
 }  // namespace kw::halfangle

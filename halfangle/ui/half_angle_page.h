@@ -19,27 +19,29 @@ class HalfAnglePage : public Page {
   explicit HalfAnglePage(QWidget* parent);
 
   // Window creation: draws the beam diagram (and colours its LED once).
-  void OnFormCreate() override;
+  void OnWindowCreate() override;
 
   // The diagram's colour counter (the picture's Tag): 1 to 3, or 0 after blue.
-  int Image1Tag() const { return image1Tag_; }
+  int BeamColour() const { return beamColour_; }
 
  private:
-  QLabel *Label25, *Label26, *Label27, *Label28, *Label30, *Label31, *Label32, *Label33, *Label34;
-  SpinEdit *SpinEdit2, *SpinEdit3;
-  QLineEdit *Edit15, *Edit16, *Edit17, *Edit18, *Edit19;
-  QPushButton* Button6;
-  QWidget* Bevel2;
-  Picture* Image1;
+  QLabel *diameterIntro_, *angleLabel_, *distanceLabel_, *diameterLabel_, *fromBrightnessLabel_,
+      *fromAngleLabel_, *toBrightnessLabel_, *toAngleLabel_, *brightnessIntro_;
+  SpinEdit *angleEdit_, *distanceEdit_;
+  QLineEdit *diameterEdit_, *fromBrightnessEdit_, *fromAngleEdit_, *toBrightnessEdit_,
+      *toAngleEdit_;
+  QPushButton* convertButton_;
+  QWidget* separator_;
+  Picture* diagram_;
 
   void BuildControls();
   void ConnectHandlers();
 
-  void PowerAngle();
-  void Button6Click();
-  void Image1Click();
+  void ShowSpotDiameter();
+  void OnConvert();
+  void OnDiagramClick();
 
-  int image1Tag_ = 0;
+  int beamColour_ = 0;
 };
 
 }  // namespace kw::halfangle

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
+#include "led/box_places.h"
 #include "led/led_circuit.h"
 #include "led/led_outcome.h"
 #include "platform/qt/page.h"
@@ -24,15 +26,18 @@ class LedPage : public Page {
   explicit LedPage(QWidget* parent);
 
  private:
-  QLabel *Label16, *Label17, *Label18, *Label19, *Label20, *Label22, *Label23, *Label24;
-  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6;
-  QLineEdit *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14;
-  QCheckBox *CheckBox4, *CheckBox5;
-  QGroupBox *GroupBox1, *GroupBox2;
-  SpinEdit* SpinEdit1;
-  QRadioButton *RadioButton1, *RadioButton2;
-  QPushButton *Button3, *Button4, *Button5;
-  QPlainTextEdit* Memo4;
+  QLabel *supplyLabel_, *otherDropLabel_, *forwardVoltageLabel_, *countLabel_, *ratedCurrentLabel_,
+      *remainingLabel_, *ohmLabel_, *milliampereLabel_;
+  QLineEdit *supplyEdit_, *otherDropEdit_, *forwardVoltage1_, *count1_, *ratedCurrent1_,
+      *remainingVoltage_;
+  QLineEdit *forwardVoltage2_, *count2_, *ratedCurrent2_, *forwardVoltage3_, *count3_,
+      *ratedCurrent3_, *resistanceEdit_, *currentEdit_;
+  QCheckBox *led2Box_, *led3Box_;
+  QGroupBox *stepGroup_, *currentGroup_;
+  SpinEdit* stepEdit_;
+  QRadioButton *percentButton_, *milliampereButton_;
+  QPushButton *calculateButton_, *clearButton_, *currentButton_;
+  QPlainTextEdit* resultBox_;
 
   void BuildControls();
   void NameInputs();
@@ -40,15 +45,23 @@ class LedPage : public Page {
   void ConnectHandlers();
   CircuitTexts GatherCircuit() const;
   template <typename Result, typename ShowResult>
-  void ShowOutcome(const LedOutcome<Result>& outcome, ShowResult showResult);
+  void ShowOutcome(LedCalculation calculation, const LedOutcome<Result>& outcome,
+                   ShowResult showResult);
 
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void CheckBox4Click();
-  void CheckBox5Click();
-  void RadioButton1Click();
-  void RadioButton2Click();
+  void OnCalculate();
+  void OnClear();
+  void OnCurrent();
+  // LED 2 or LED 3: its check box and the boxes it switches on and off.
+  struct LedColumn {
+    QCheckBox* box;
+    QLineEdit* forwardVoltage;
+    QLineEdit* count;
+    QLineEdit* ratedCurrent;
+  };
+  std::array<LedColumn, 2> LedColumns() const;
+  void SwitchLed(const LedColumn& column);
+  void OnPercentSteps();
+  void OnMilliampereSteps();
 };
 
 }  // namespace kw::led

@@ -43,7 +43,8 @@ struct CanvasStep {
   CanvasFont font;
 };
 
-// A bitmap drawing surface with the GDI rules the pictures were designed with:
+// A bitmap drawing surface with the pixel rules the pictures are drawn by, which put every
+// shape on exactly the pixels of the designed pictures:
 // Rectangle, Ellipse and FillRect cover x1..x2-1 and y1..y2-1; Polyline and LineTo leave
 // out the end point; Arc runs counter-clockwise from the ray through (x3, y3) to the ray
 // through (x4, y4); TextOut puts the text's top-left corner at (x, y), on the brush colour

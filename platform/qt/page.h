@@ -15,9 +15,9 @@ class Page : public QWidget {
   using QWidget::QWidget;
 
   // The page's share of the window's creation.
-  virtual void OnFormCreate() {}
+  virtual void OnWindowCreate() {}
   // The page's share of the window's destruction.
-  virtual void OnFormDestroy() {}
+  virtual void OnWindowDestroy() {}
 };
 
 // Gives a page an action whose shortcut works wherever the focus is in the window while the

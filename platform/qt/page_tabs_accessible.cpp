@@ -81,8 +81,9 @@ class PageControlAccessible : public QAccessibleWidget {
   int childCount() const override { return Control()->count(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    if (tabs_.size() <= static_cast<std::size_t>(index)) tabs_.resize(index + 1, 0);
-    QAccessible::Id& id = tabs_[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    if (tabs_.size() <= at) tabs_.resize(at + 1, 0);
+    QAccessible::Id& id = tabs_[at];
     if (!id) id = QAccessible::registerAccessibleInterface(new PageTabAccessible(Control(), index));
     return QAccessible::accessibleInterface(id);
   }

@@ -1,14 +1,11 @@
 #include "platform/qt/string_grid.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -28,8 +25,6 @@ namespace {
 constexpr int kGridLine = 1;
 constexpr int kDefaultColWidth = 64;
 constexpr TColor kGridLineColor = 0x00C0C0C0;
-// Rows copied between two looks at the event queue.
-constexpr int kCopySliceRows = 20000;
 
 // The platform's focus rectangle: every other pixel of the cell's outline inverted, starting
 // at its top-left corner.
@@ -78,13 +73,12 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* paren
       colWidths_(static_cast<std::size_t>(colCount), kDefaultColWidth),
       row_(fixedRows),
       anchorRow_(fixedRows),
-      copyTimer_(new QTimer(this)) {
+      copy_(new SlicedCopy(this)) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(false);
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(kGridLine + kDefaultColWidth / 4);
-  copyTimer_->setInterval(0);
-  connect(copyTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { CopyNextSlice(); }); });
+  connect(copy_, &SlicedCopy::copied, this, &StringGrid::copied);
   UpdateScrollBars();
   InstallGridAccessible();
 }
@@ -117,7 +111,7 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
 
 void StringGrid::SetSource(int rowCount, RowSource source) {
   FinishEdit(false);
-  copyTimer_->stop();
+  copy_->Stop();
   std::erase_if(cells_, [&](const auto& cell) { return cell.first.second >= fixedRows_; });
   source_ = std::move(source);
   cachedRow_ = -1;
@@ -499,17 +493,14 @@ std::string StringGrid::RowsText(const QRect& cells) const {
 
 // A selection of a few rows goes to the clipboard at once; a larger one is copied in slices
 // between events, so that the window stays alive, once the memory for it is known to be there
-// and it is no more than the clipboard can take. Each slice is turned into the clipboard's own
-// UTF-16 text as it is made, so that handing the text over at the end is not one long step.
+// and it is no more than the clipboard can take.
 void StringGrid::CopySelection() {
-  copyTimer_->stop();
-  copying_ = Selection();
-  copyNextRow_ = copying_.top();
-  copyText_ = QString();
-  if (copying_.height() > kCopySliceRows) {
-    const QRect firstRow(copying_.left(), copying_.top(), copying_.width(), 1);
+  copy_->Stop();
+  const QRect copying = Selection();
+  if (copying.height() > SlicedCopy::kSliceRows) {
+    const QRect firstRow(copying.left(), copying.top(), copying.width(), 1);
     const std::size_t rowBytes = RowsText(firstRow).size();
-    const auto rows = static_cast<std::size_t>(copying_.height());
+    const auto rows = static_cast<std::size_t>(copying.height());
     if (const auto refusal = CopyRefusal(rowBytes, rows)) {
       const QPoint at = mapTo(window(), QPoint(0, 0));
       ShowErrorBoxAt(this, {*refusal, at.x(), at.y()});
@@ -518,22 +509,9 @@ void StringGrid::CopySelection() {
     // The text grows by reallocation, which moves pages rather than copying them.
     RequireMemory(static_cast<long double>(rowBytes) * 2 * static_cast<long double>(rows));
   }
-  CopyNextSlice();
-}
-
-void StringGrid::CopyNextSlice() {
-  const int last = std::min(copying_.bottom(), copyNextRow_ + kCopySliceRows - 1);
-  copyText_ +=
-      Text(RowsText(QRect(QPoint(copying_.left(), copyNextRow_), QPoint(copying_.right(), last))));
-  copyNextRow_ = last + 1;
-  if (copyNextRow_ <= copying_.bottom()) {
-    copyTimer_->start();
-    return;
-  }
-  copyTimer_->stop();
-  // The clipboard shares the text; the grid keeps nothing of it.
-  QApplication::clipboard()->setText(std::exchange(copyText_, QString()));
-  emit copied();
+  copy_->Start(copying.top(), copying.bottom(), [this, copying](int first, int last) {
+    return RowsText(QRect(QPoint(copying.left(), first), QPoint(copying.right(), last)));
+  });
 }
 
 }  // namespace kw

@@ -8,15 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/sliced_copy.h"
 #include "platform/tcolor.h"
 
 class QLineEdit;
 class QPainter;
-class QTimer;
 
 namespace kw {
 
-// Text alignment of DrawTextA in an owner-drawn cell: one line, vertically centred.
+// Where a draw-cell handler puts a text in its cell: on one line, vertically centred.
 enum class CellAlign { Left, Center, Right };
 
 // The drawing surface of one grid cell as the draw-cell handler sees it. System colours are
@@ -175,7 +175,6 @@ class StringGrid : public QAbstractScrollArea {
   std::string RowsText(const QRect& cells) const;
   void CopySelection();
   void AddSelectionActions();
-  void CopyNextSlice();
   QRect ShownSelection() const { return SelectionShown() ? Selection() : QRect(); }
   void NotifyIfSelectionChanged(const QRect& before);
 
@@ -199,11 +198,7 @@ class StringGrid : public QAbstractScrollArea {
   int anchorRow_;
   bool selecting_ = false;
   QLineEdit* editor_ = nullptr;
-  // A copy in slices: the rows still to copy and the text so far.
-  QTimer* copyTimer_;
-  QRect copying_;
-  int copyNextRow_ = 0;
-  QString copyText_;
+  SlicedCopy* copy_;
 };
 
 }  // namespace kw

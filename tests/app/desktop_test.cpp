@@ -23,7 +23,7 @@
 #include <map>
 #include <memory>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/qt_translations.h"
@@ -211,7 +211,7 @@ class DesktopTest : public kw::test::FormTest {
     form_.reset();
     const QPalette light = QApplication::palette();
     QApplication::setPalette(DarkPalette());
-    form_ = std::make_unique<kw::TForm1>();
+    form_ = std::make_unique<kw::MainWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     kw::StringGrid* grid = CalculatedGrid("10, 22k, 10k, 1");
@@ -250,7 +250,7 @@ class DesktopTest : public kw::test::FormTest {
     const QPalette light = QApplication::palette();
     const QPalette dark = DarkPalette();
     QApplication::setPalette(dark);
-    form_ = std::make_unique<kw::TForm1>();
+    form_ = std::make_unique<kw::MainWindow>();
     form_->show();
     const bool shown = QTest::qWaitForWindowExposed(form_.get());
     const QImage image = Control<QWidget>(*form_, "TabSheet1")->grab().toImage();

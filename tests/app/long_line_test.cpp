@@ -1,14 +1,15 @@
-// Every text box of the window takes a pasted line of a megabyte and goes on serving events
-// while keys are typed into it; what was pasted stays whole.
+// Every text box of the window takes a pasted line of a megabyte and stays responsive while
+// keys are typed into it: no key lays out more than a short line again. What was pasted stays
+// whole.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
+#include <algorithm>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/text_box.h"
 #include "tests/support/page_test_support.h"
@@ -35,28 +36,33 @@ class LongLineTest : public QObject {
     return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
   }
 
-  // Pastes the clipboard over the box's text and types keys at its end; the number of times
-  // a timer was served meanwhile.
-  static int EventsServedWhileTyping(QWidget* box) {
+  // Pastes the clipboard over the box's text and types keys at its end; the longest line that
+  // one key made the box lay out again. A key costs time in proportion to that line (seconds
+  // for a megabyte), so this is what keeps typing responsive, measured without a clock.
+  static qsizetype LongestLineLaidOutPerKey(QWidget* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    int served = 0;
-    QTimer timer;
-    timer.setInterval(0);
-    connect(&timer, &QTimer::timeout, [&] { ++served; });
-    timer.start();
-    for (int key = 0; key < 20; ++key) {
-      QTest::keyClick(box, Qt::Key_8);
-      QCoreApplication::processEvents();
+    // A line edit lays its whole text out again on every key.
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+      for (int key = 0; key < 20; ++key) QTest::keyClick(box, Qt::Key_8);
+      return line->text().size();
     }
-    return served;
+    qsizetype longest = 0;
+    const QTextDocument* document = qobject_cast<QPlainTextEdit*>(box)->document();
+    const QMetaObject::Connection changes =
+        connect(document, &QTextDocument::contentsChange, [&, document](int at, int, int) {
+          longest = std::max<qsizetype>(longest, document->findBlock(at).length() - 1);
+        });
+    for (int key = 0; key < 20; ++key) QTest::keyClick(box, Qt::Key_8);
+    disconnect(changes);
+    return longest;
   }
 
  private slots:
   void everyTextBoxTakesAMegabyteLineAndStaysResponsive() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QApplication::clipboard()->setText(QString(kLineLength, u'7'));
@@ -66,7 +72,11 @@ class LongLineTest : public QObject {
       pages->setCurrentIndex(index);
       for (QWidget* box : EditableBoxes(pages->currentWidget())) {
         const QByteArray name = box->objectName().toUtf8();
-        QVERIFY2(EventsServedWhileTyping(box) > 0, name.constData());
+        const qsizetype laidOut = LongestLineLaidOutPerKey(box);
+        const auto* lineEdit = qobject_cast<const QLineEdit*>(box);
+        QVERIFY2(laidOut > 0, name.constData());
+        QVERIFY2(laidOut <= (lineEdit ? lineEdit->maxLength() : kw::TextBox::kLongestLine + 20),
+                 name.constData());
         // A multi-line box keeps every pasted character and what is typed after them; a line
         // edit keeps as much as it holds.
         const QString content = Content(box);
@@ -90,7 +100,7 @@ class LongLineTest : public QObject {
   // The LED page's result box stops wrapping while it holds a long line and wraps again once
   // its lines are short.
   void aLongLineSwitchesWrappingOffForAWhile() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     kw::test::Control<kw::PageControl>(form, "PageControl1")->setCurrentIndex(2);

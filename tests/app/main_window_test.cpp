@@ -9,7 +9,7 @@
 #include <QTextStream>
 
 #include "app/application_identity.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/float_checks.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
@@ -22,7 +22,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void startsAsDesigned() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Kiriwame"));
@@ -38,7 +38,7 @@ class MainWindowTest : public QObject {
   }
 
   void pageControlKeepsItsMargins() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     form.resize(800, 600);
     auto* pages = kw::test::Control<kw::PageControl>(form, "PageControl1");
@@ -61,7 +61,7 @@ class MainWindowTest : public QObject {
   }
 
   void positionedBoxStandsAtTheWindowCornerPlusItsOffset() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.move(100, 50);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -89,7 +89,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(startupWmClass, QStringList{QApplication::applicationName()});
     QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(kw::kDesktopId));
 
-    kw::TForm1 form;
+    kw::MainWindow form;
     const QIcon icon = form.windowIcon();
     for (const int size : {16, 32, 48, 256}) {
       QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/accessibility_events.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/page_control.h"

@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "tests/support/page_test_support.h"
@@ -53,7 +53,7 @@ class WindowManagerTest : public QObject {
   }
 
   void positionedBoxFrameStandsAtTheOffset() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.move(99, 80);
     form.show();
     QVERIFY(Framed(form));
@@ -89,7 +89,7 @@ class WindowManagerTest : public QObject {
 
   void theSearchResultWindowOpensWhollyOnTheScreen() {
     QFETCH(double, across);
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(Framed(form));
     const QRect screen = form.screen()->availableGeometry();
@@ -128,7 +128,7 @@ class WindowManagerTest : public QObject {
   }
 
   void everyTabStaysVisibleAsTheWindowNarrows() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     QVERIFY(Framed(form));
     QCOMPARE(form.size(), QSize(688, 453));

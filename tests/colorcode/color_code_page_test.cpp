@@ -80,14 +80,14 @@ class ColorCodePageTest : public QObject {
     window_->resize(688, 453);
     page_ = new ColorCodePage(window_.get());
     page_->setGeometry(0, 0, 665, 414);
-    page_->OnFormCreate();
+    page_->OnWindowCreate();
     kw::test::RecordBoxesInto(boxes_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
   void cleanup() {
-    page_->OnFormDestroy();
+    page_->OnWindowDestroy();
     window_.reset();
     kw::SetBoxRecorder(nullptr);
   }

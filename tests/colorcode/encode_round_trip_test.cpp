@@ -21,7 +21,7 @@ class EncodeRoundTrip : public testing::Test {
  protected:
   const CodeTable table_ = BuildCodeTable();
 
-  BandCode Pick(BandCode code, int col, int row) const {
+  BandCode Pick(const BandCode& code, int col, int row) const {
     return *SelectBand(table_, code, col, row);
   }
 

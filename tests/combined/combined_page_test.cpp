@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,13 +14,15 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <functional>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <thread>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/e_series.h"
 #include "combined/result_table.h"
 #include "combined/ui/busy_panel.h"
@@ -32,6 +33,7 @@
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
+#include "tests/support/building_hold.h"
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
@@ -62,6 +64,9 @@ class CombinedPageTest : public kw::test::FormTest {
 
   bool Calculate() { return kw::test::Calculate(*form_); }
   static constexpr int kCalculationBound = kw::test::kCalculationBound;
+  static constexpr std::chrono::milliseconds kHoldBound{kCalculationBound};
+  // A list whose four-resistor table passes several checkpoints in each of its stages.
+  static constexpr int kHeldListSize = 30;
 
   static QStringList Row(const StringGrid* grid, int row) {
     return {QString::fromStdString(grid->Cell(0, row)), QString::fromStdString(grid->Cell(1, row)),
@@ -71,15 +76,18 @@ class CombinedPageTest : public kw::test::FormTest {
   QString CountText(const char* label) { return Control<QLabel>(label)->text(); }
 
   // Presses 計算 for `count` values and returns once the four-resistor table is under way (the
-  // three-resistor table is shown); false if it never starts.
-  bool StartLargeCalculation(int count) {
+  // three-resistor table is shown); false if it never starts. `beforeFour` runs just before
+  // that table's building starts.
+  bool StartCalculation(int count, const std::function<void()>& beforeFour) {
     QStringList values;
     for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
     bool fourStarted = false;
     const QMetaObject::Connection started =
-        connect(Control<StringGrid>("StringGrid3"), &StringGrid::sourceChanged, this,
-                [&] { fourStarted = true; });
+        connect(Control<StringGrid>("StringGrid3"), &StringGrid::sourceChanged, this, [&] {
+          beforeFour();
+          fourStarted = true;
+        });
     QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     const bool underWay = QTest::qWaitFor([&] { return fourStarted; }, kCalculationBound);
     disconnect(started);
@@ -405,47 +413,33 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(Control<StringGrid>("StringGrid2")->RowCount(), 1);
   }
 
-  // Closing the window while a large table is being built ends the work: destroying it
-  // cancels the building and waits for its threads, leaving none behind.
-  void closingTheWindowEndsTheCalculation() {
-    const int threadsBefore = kw::test::WorkThreadCount();
-    QVERIFY(StartLargeCalculation(60));
-    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // the large table is under way
-    form_.reset();
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
-  }
-
-  // Closing at any point of a large calculation ends it: as the four-resistor table starts,
-  // while its rows are worked out, while they are placed, and once the table is done with its
-  // result still waiting for the event thread. No thread is left and the window is gone.
-  void closingAtAnyPointOfALargeCalculation_data() {
-    QTest::addColumn<int>("progress");  // of the four-resistor table, in the bar's steps
+  // Closing at any point of a calculation ends it: as the four-resistor table starts, while its
+  // rows are worked out, while they are placed, and once the table is done with its result
+  // still waiting for the event thread; destroying the window without closing it does too,
+  // cancelling the building. No thread is left and the window is gone.
+  void closingAtAnyPointOfACalculation_data() {
+    QTest::addColumn<double>("heldAt");  // the part of the four-resistor table's work done
     QTest::addColumn<bool>("untilDone");
-    QTest::newRow("as it starts") << 0 << false;
-    QTest::newRow("working out the rows") << kw::combined::BusyPanel::kSteps / 4 << false;
-    QTest::newRow("placing the rows") << kw::combined::BusyPanel::kSteps * 3 / 4 << false;
-    QTest::newRow("result waiting") << kw::combined::BusyPanel::kSteps * 3 / 4 << true;
+    QTest::addColumn<bool>("closed");  // closed before it is destroyed
+    QTest::newRow("as it starts") << 0.0 << false << true;
+    QTest::newRow("working out the rows") << 0.25 << false << true;
+    QTest::newRow("placing the rows") << 0.75 << false << true;
+    QTest::newRow("result waiting") << 0.0 << true << true;
+    QTest::newRow("destroyed as it starts") << 0.0 << false << false;
   }
-  void closingAtAnyPointOfALargeCalculation() {
-    QFETCH(int, progress);
+  void closingAtAnyPointOfACalculation() {
+    QFETCH(double, heldAt);
     QFETCH(bool, untilDone);
+    QFETCH(bool, closed);
     const int threadsBefore = kw::test::WorkThreadCount();
-    QVERIFY(StartLargeCalculation(120));
-    auto* bar = Control<QProgressBar>("Panel1Progress");
-    auto* button = Control<QPushButton>("Button1");
-    QVERIFY(QTest::qWaitFor([&] { return bar->value() >= progress || button->isEnabled(); },
-                            kCalculationBound));
-    if (untilDone) {
-      // The bar is polled, so it cannot show the very end; the work's threads ending can. No
-      // event is served meanwhile, so the finished table stays queued for the event thread.
-      QDeadlineTimer deadline(kCalculationBound);
-      while (kw::test::WorkThreadCount() > threadsBefore && !deadline.hasExpired())
-        QThread::msleep(5);
-      QCOMPARE(kw::test::WorkThreadCount(), threadsBefore);
-    }
-    QVERIFY(!button->isEnabled());  // still under way
+    kw::test::BuildingHold hold(untilDone ? std::nullopt : std::optional<double>(heldAt));
+    QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
+    // No event is served while the test waits, so a finished table stays queued for the event
+    // thread.
+    QVERIFY(untilDone ? hold.WaitUntilEnded(kHoldBound) : hold.WaitUntilHeld(kHoldBound));
+    QVERIFY(!Control<QPushButton>("Button1")->isEnabled());  // still under way
     const QPointer<QWidget> window(form_.get());
-    form_->close();
+    if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
     QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
@@ -478,6 +472,7 @@ class CombinedPageTest : public kw::test::FormTest {
                               Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
     const int topRow = three->TopRow();
     const int threadsBefore = kw::test::WorkThreadCount();
+    kw::test::BuildingHold hold(0);
 
     auto* memo = Control<QPlainTextEdit>("Memo1");
     if (whileTheListIsRead) {
@@ -486,7 +481,8 @@ class CombinedPageTest : public kw::test::FormTest {
       memo->setPlainText(values.join(QLatin1Char('\n')));
       QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
     } else {
-      QVERIFY(StartLargeCalculation(120));
+      QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
+      QVERIFY(hold.WaitUntilHeld(kHoldBound));
       QVERIFY(Row(three, 3).join('|') != rows[1]);  // the new three-resistor table is shown
     }
     const QString listBefore = memo->toPlainText();
@@ -666,7 +662,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(Control<QLabel>("Label21")->geometry().top(), 196);
 
     form_->resize(form_->width() + 100, 600 - 27);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // the resize reaches the pages
     auto* page = Control<QWidget>("TabSheet1");
     const int pageHeight = page->height();
     QCOMPARE(three->geometry().top(), pageHeight / 2 + 9);
@@ -676,7 +672,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(two->ColWidth(1), two->width() - 145);
 
     form_->resize(form_->width() - 200, 453);
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // the resize reaches the pages
     QCOMPARE(three->height(), 177);
     QCOMPARE(three->geometry().top(), 216);
     QCOMPARE(two->ColWidth(1), 296);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -19,6 +18,7 @@
 #include "combined/row_text.h"
 #include "platform/compare_text.h"
 #include "tests/support/resistor_entries.h"
+#include "tests/support/same_bits.h"
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
@@ -26,10 +26,7 @@
 namespace {
 
 using namespace kw::combined;
-
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using kw::test::SameBits;
 
 struct Leg {
   std::string text;
@@ -40,6 +37,7 @@ struct Leg {
 // Every leg: each resistor alone and, with two a leg, every two in series and in parallel.
 std::vector<Leg> AllLegs(const std::vector<ResistorEntry>& entries, int legParts) {
   std::vector<Leg> legs;
+  legs.reserve(entries.size());
   for (const ResistorEntry& entry : entries) legs.push_back({entry.text, entry.value, 1});
   if (legParts < 2) return legs;
   for (uint32_t i = 0; i < entries.size(); ++i) {
@@ -230,7 +228,7 @@ TEST(DividerPairs, RefusedBeforeItStartsWhereMemoryIsShort) {
   }
   const DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt};
   ASSERT_GT(DividerPairsMemory(entries.size(), 2), 100e6L);
-  const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+  const kw::test::AddressSpaceLimit limit(std::uint64_t{64} * 1024 * 1024);
   EXPECT_THROW(FindDividerPairs(entries, settings, 5), std::bad_alloc);
   entries.resize(100);
   EXPECT_EQ(FindDividerPairs(entries, settings, 5)[2].size(), 5u);

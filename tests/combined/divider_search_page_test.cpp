@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/divider_pairs.h"
 #include "combined/divider_rows.h"
 #include "combined/resistor_list.h"

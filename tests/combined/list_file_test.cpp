@@ -10,7 +10,7 @@
 namespace {
 
 using kw::combined::ListFileBytes;
-using kw::combined::ListFileError;
+using kw::combined::ListFileMessage;
 using kw::combined::ListFileProblem;
 using kw::combined::ReadListFile;
 using Lines = std::vector<std::string>;
@@ -79,7 +79,7 @@ TEST(ListFile, WritesUtf8LinesEndedByLfThatReadBack) {
   EXPECT_EQ(ListFileBytes({}), "");
 }
 
-TEST(ListFile, BoxesNameTheFile) {
+TEST(ListFile, MessagesNameTheFile) {
   const std::pair<ListFileProblem, const char*> cases[] = {
       {ListFileProblem::Unreadable, "ファイルを読み込めません"},
       {ListFileProblem::NotText, "テキストファイルではありません"},
@@ -87,10 +87,8 @@ TEST(ListFile, BoxesNameTheFile) {
       {ListFileProblem::Unwritable, "ファイルに保存できません"},
   };
   for (const auto& [problem, message] : cases) {
-    const kw::BoxError box = ListFileError(problem, "/home/user/抵抗.txt");
-    EXPECT_EQ(box.message, std::string(message) + "\r\n\n/home/user/抵抗.txt");
-    EXPECT_EQ(box.x, 120);
-    EXPECT_EQ(box.y, 56);
+    EXPECT_EQ(ListFileMessage(problem, "/home/user/抵抗.txt"),
+              std::string(message) + "\r\n\n/home/user/抵抗.txt");
   }
 }
 

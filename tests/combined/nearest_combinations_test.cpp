@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,15 +18,13 @@
 #include "combined/result_table.h"
 #include "platform/float_text.h"
 #include "tests/support/resistor_entries.h"
+#include "tests/support/same_bits.h"
 
 namespace {
 
 using namespace kw::combined;
 using kw::test::Entries;
-
-bool SameBits(double a, double b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using kw::test::SameBits;
 
 // Every row's value, in table order.
 std::vector<double> RowValues(const ResultTable& table) {
@@ -48,6 +45,7 @@ std::vector<std::size_t> NearestOfAll(const std::vector<double>& values, double 
     if (nearest.size() > count) nearest.pop_back();
   }
   std::vector<std::size_t> rows;
+  rows.reserve(nearest.size());
   for (const auto& [distance, row] : nearest) rows.push_back(row);
   return rows;
 }
@@ -148,21 +146,30 @@ void CheckRandomLists(unsigned seed, int lists, int size, int mostValues) {
   }
 }
 
-TEST(NearestCombinations, TwoResistorsAsTheTable) {
-  CheckRandomLists(1, 60, 2, 40);
+// Random lists of a size, each searched for random targets against its table.
+struct RandomLists {
+  const char* name;
+  unsigned seed;
+  int lists;
+  int size;
+  int mostValues;
+};
+
+class NearestCombinationsOfRandomLists : public testing::TestWithParam<RandomLists> {};
+
+TEST_P(NearestCombinationsOfRandomLists, AsTheTable) {
+  const RandomLists& c = GetParam();
+  CheckRandomLists(c.seed, c.lists, c.size, c.mostValues);
 }
 
-TEST(NearestCombinations, ThreeResistorsAsTheTable) {
-  CheckRandomLists(2, 40, 3, 40);
-}
-
-TEST(NearestCombinations, FourResistorsOfShortListsAsTheTable) {
-  CheckRandomLists(3, 60, 4, 10);
-}
-
-TEST(NearestCombinations, FourResistorsOfLongListsAsTheTable) {
-  CheckRandomLists(4, 2, 4, 40);
-}
+INSTANTIATE_TEST_SUITE_P(NearestCombinations, NearestCombinationsOfRandomLists,
+                         testing::Values(RandomLists{"TwoResistors", 1, 60, 2, 40},
+                                         RandomLists{"ThreeResistors", 2, 40, 3, 40},
+                                         RandomLists{"FourResistorsOfShortLists", 3, 60, 4, 10},
+                                         RandomLists{"FourResistorsOfLongLists", 4, 2, 4, 40}),
+                         [](const testing::TestParamInfo<RandomLists>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // A crowded list (every whole value up to 30) and targets far beyond its rows: many rows lie
 // almost equally far from such a target, and the nearest are still the table's.

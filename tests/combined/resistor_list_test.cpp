@@ -39,7 +39,7 @@ TEST(ReadResistorList, BadValueBoxQuotesALongLineCut) {
     const auto result = ReadResistorList({"10", c.line, "22"});
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->error, ListError::BadValue);
-    EXPECT_EQ(result.failure->box.message, "抵抗値が正しくないようです\r\n\n" + c.quoted);
+    EXPECT_EQ(result.failure->message, "抵抗値が正しくないようです\r\n\n" + c.quoted);
     EXPECT_EQ(result.failure->line, c.line);
     EXPECT_EQ(result.lines, (std::vector<std::string>{"10", c.line, "22"}));
   }

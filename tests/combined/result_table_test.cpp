@@ -13,6 +13,7 @@
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
 #include "combined/row_text.h"
+#include "combined/value_field.h"
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
@@ -24,6 +25,17 @@ namespace {
 
 using namespace kw::combined;
 using kw::test::Entries;
+
+// A row's text as a list of texts would hold it: the value field, "：", the connection and the
+// mark sign ("*" or a space).
+std::string FormatRowText(const CombinationRow& row) {
+  std::string text;
+  AppendValueField(text, FieldKeyOf(row.value));
+  text += kFieldSeparator;
+  text += row.connection;
+  text += row.marked ? '*' : ' ';
+  return text;
+}
 
 std::vector<std::string> ReferenceTable(const std::vector<ResistorEntry>& entries, int size,
                                         double tolerance, const FourResistorOptions& options) {
@@ -125,6 +137,7 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
   for (int round = 0; round < 6; ++round) {
     std::vector<std::string> lines;
     const int count = 3 + round;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
       lines.push_back(std::string(series[random() % 12]) + units[random() % 7]);
     }

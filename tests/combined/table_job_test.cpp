@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <atomic>
+#include <functional>
 #include <system_error>
 #include <thread>
 
@@ -24,14 +25,37 @@ ResultTable UntilCancelled(TableProgress& progress) {
   }
 }
 
-// Sets its flag when the building it is part of ends, however it ends.
+// Sets its flag when the building it is part of ends, however it ends, and wakes whoever
+// waits for it.
 struct SetOnExit {
   std::atomic<bool>& flag;
-  ~SetOnExit() { flag = true; }
+  ~SetOnExit() {
+    flag = true;
+    flag.notify_all();
+  }
 };
+
+void WaitFor(const std::atomic<bool>& flag) {
+  flag.wait(false);
+}
+
+// Work threads that set `ended` once the whole of their work, the handover included, is done.
+void MarkTheEndOfWorkThreads(std::atomic<bool>& ended) {
+  SetWorkThreadStarter([&ended](std::function<void()> work) {
+    std::thread([&ended, work = std::move(work)] {
+      const SetOnExit end{ended};
+      work();
+    }).detach();
+  });
+}
 
 ResultTable Small(TableProgress& progress) {
   return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, &progress);
+}
+
+// A building that never looks whether it is still wanted, as one between two checkpoints.
+ResultTable SmallRegardless() {
+  return BuildResultTable(ReadResistorList({"10", "22"}).entries, 2, 0.05, {}, nullptr);
 }
 
 }  // namespace
@@ -50,7 +74,7 @@ class TableJobTest : public QObject {
           table = std::move(built);
           deliveredOn = std::this_thread::get_id();
         },
-        [](std::exception_ptr) { QFAIL("no error expected"); });
+        [](const std::exception_ptr&) { QFAIL("no error expected"); });
     QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
     QCOMPARE(deliveredOn, std::this_thread::get_id());
     QCOMPARE(table->Size(), std::size_t{6});
@@ -62,8 +86,8 @@ class TableJobTest : public QObject {
     TableJob job;
     std::string message;
     job.Start([](TableProgress&) -> ResultTable { throw kw::RuntimeFault("fault"); },
-              [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
-              [&](std::exception_ptr error) {
+              [](const std::shared_ptr<const ResultTable>&) { QFAIL("no table expected"); },
+              [&](const std::exception_ptr& error) {
                 try {
                   std::rethrow_exception(error);
                 } catch (const kw::RuntimeFault& fault) {
@@ -79,12 +103,12 @@ class TableJobTest : public QObject {
   void aThreadThatCannotStartReachesFailed() {
     TableJob job;
     std::string message;
-    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     job.Start(
-        Small, [](std::shared_ptr<const ResultTable>) { QFAIL("no table expected"); },
-        [&](std::exception_ptr error) {
+        Small, [](const std::shared_ptr<const ResultTable>&) { QFAIL("no table expected"); },
+        [&](const std::exception_ptr& error) {
           try {
             std::rethrow_exception(error);
           } catch (const std::system_error& failure) {
@@ -100,7 +124,7 @@ class TableJobTest : public QObject {
     std::shared_ptr<const ResultTable> table;
     job.Start(
         Small, [&](std::shared_ptr<const ResultTable> built) { table = std::move(built); },
-        [](std::exception_ptr) { QFAIL("no error expected"); });
+        [](const std::exception_ptr&) { QFAIL("no error expected"); });
     QVERIFY(QTest::qWaitFor([&] { return table != nullptr; }));
   }
 
@@ -108,8 +132,8 @@ class TableJobTest : public QObject {
     TableJob job;
     bool called = false;
     job.Start(
-        UntilCancelled, [&](std::shared_ptr<const ResultTable>) { called = true; },
-        [&](std::exception_ptr) { called = true; });
+        UntilCancelled, [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+        [&](const std::exception_ptr&) { called = true; });
     QVERIFY(job.Running());
     job.Cancel();
     QVERIFY(!job.Running());
@@ -121,8 +145,8 @@ class TableJobTest : public QObject {
     TableJob job;
     int calls = 0;
     job.Start(
-        Small, [&](std::shared_ptr<const ResultTable>) { ++calls; },
-        [&](std::exception_ptr) { ++calls; });
+        Small, [&](const std::shared_ptr<const ResultTable>&) { ++calls; },
+        [&](const std::exception_ptr&) { ++calls; });
     while (job.Progress()->Total() == 0 || job.Progress()->Done() < job.Progress()->Total()) {
       std::this_thread::yield();
     }
@@ -132,45 +156,70 @@ class TableJobTest : public QObject {
   }
 
   void destroyingTheJobEndsItsBuilding() {
-    bool called = false;
     std::atomic<bool> ended = false;
-    {
-      TableJob job;
-      job.Start(
-          [&ended](TableProgress& progress) {
-            const SetOnExit end{ended};
-            return UntilCancelled(progress);
-          },
-          [&](std::shared_ptr<const ResultTable>) { called = true; },
-          [&](std::exception_ptr) { called = true; });
-    }
-    QTRY_VERIFY(ended.load());
-    QCoreApplication::processEvents();
-    QVERIFY(!called);
+    const auto build = [&ended](TableProgress& progress) {
+      const SetOnExit end{ended};
+      return UntilCancelled(progress);
+    };
+    QVERIFY(!CalledOnceTheJobIsGone(build, ended, [] {}));
+  }
+
+  // A building that ends with its table after its job is gone finds nobody waiting, and
+  // touches neither the job nor its callbacks.
+  void aBuildingThatEndsAfterItsJobIsGoneReachesNobody() {
+    std::atomic<bool> release = false;
+    std::atomic<bool> threadEnded = false;
+    MarkTheEndOfWorkThreads(threadEnded);
+    const auto build = [&](TableProgress&) -> ResultTable {
+      release.wait(false);
+      return SmallRegardless();
+    };
+    QVERIFY(!CalledOnceTheJobIsGone(build, threadEnded, [&] {
+      SetWorkThreadStarter(nullptr);
+      Release(release);
+    }));
   }
 
   // A building that is slow to give its memory back must not hold the window that goes.
   void destroyingTheJobDoesNotWaitForItsThread() {
-    bool called = false;
     std::atomic<bool> release = false;
     std::atomic<bool> ended = false;
-    {
-      TableJob job;
-      job.Start(
-          [&](TableProgress& progress) -> ResultTable {
-            const SetOnExit end{ended};
-            while (!release) std::this_thread::yield();
-            Checkpoint(&progress);
-            return Small(progress);
-          },
-          [&](std::shared_ptr<const ResultTable>) { called = true; },
-          [&](std::exception_ptr) { called = true; });
-    }  // would never return if it waited for the thread
-    QVERIFY(!ended);
+    bool endedBeforeRelease = true;
+    const auto build = [&](TableProgress& progress) -> ResultTable {
+      const SetOnExit end{ended};
+      release.wait(false);
+      Checkpoint(&progress);
+      return Small(progress);
+    };
+    // The job's destruction would never return if it waited for the thread.
+    QVERIFY(!CalledOnceTheJobIsGone(build, ended, [&] {
+      endedBeforeRelease = ended;
+      Release(release);
+    }));
+    QVERIFY(!endedBeforeRelease);
+  }
+
+ private:
+  static void Release(std::atomic<bool>& release) {
     release = true;
-    QTRY_VERIFY(ended.load());
+    release.notify_all();
+  }
+
+  // Starts `build` in a job that goes at once, runs `afterJobGone`, waits until `ended` is set
+  // and serves the events left: whether either callback of the job was called.
+  static bool CalledOnceTheJobIsGone(const TableJob::Build& build, const std::atomic<bool>& ended,
+                                     const std::function<void()>& afterJobGone) {
+    bool called = false;
+    // On the heap, so that a thread that still reached the job would find freed memory.
+    auto job = std::make_unique<TableJob>();
+    job->Start(
+        build, [&](const std::shared_ptr<const ResultTable>&) { called = true; },
+        [&](const std::exception_ptr&) { called = true; });
+    job.reset();
+    afterJobGone();
+    WaitFor(ended);
     QCoreApplication::processEvents();
-    QVERIFY(!called);
+    return called;
   }
 };
 

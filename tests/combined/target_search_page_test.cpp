@@ -18,7 +18,7 @@
 #include <QTest>
 #include <system_error>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "combined/e_series.h"
 #include "combined/nearest_rows.h"
 #include "combined/resistor_list.h"
@@ -355,7 +355,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     memo->setPlainText(sixty.join(QLatin1Char('\n')));
     {
       // The table of 60 values needs some 130 MB.
-      const kw::test::AddressSpaceLimit limit(64 * 1024 * 1024);
+      const kw::test::AddressSpaceLimit limit(std::uint64_t{64} * 1024 * 1024);
       QVERIFY(kw::test::Calculate(*form_));
     }
     QCOMPARE(boxes_.size(), std::size_t{1});
@@ -399,7 +399,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
   // Where no thread starts, the search shows the system's message and no result window, and
   // searches again once threads start.
   void aSearchWhoseThreadCannotStart() {
-    kw::combined::SetWorkThreadStarter([](std::function<void()>) {
+    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));

@@ -16,7 +16,7 @@ TEST(RunInParts, PartsRunHereWhenNoThreadStarts) {
   if (kw::test::kSanitized) GTEST_SKIP() << "sanitizers need their own address space";
   std::vector<std::thread::id> runners(4);
   {
-    const kw::test::AddressSpaceLimit limit(1024 * 1024);
+    const kw::test::AddressSpaceLimit limit(std::uint64_t{1024} * 1024);
     kw::combined::RunInParts(
         4, [&](int part) { runners[static_cast<std::size_t>(part)] = std::this_thread::get_id(); });
   }

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "halfangle/ui/beam_diagram.h"
 #include "platform/qt/message_box.h"
 #include "tests/support/image_colours.h"
@@ -51,7 +51,7 @@ class BeamDiagramTest : public QObject {
   Q_OBJECT
 
  private:
-  static kw::halfangle::HalfAnglePage* Page(const kw::TForm1& form) {
+  static kw::halfangle::HalfAnglePage* Page(const kw::MainWindow& form) {
     return kw::test::Control<kw::halfangle::HalfAnglePage>(form, "TabSheet3");
   }
 
@@ -66,13 +66,13 @@ class BeamDiagramTest : public QObject {
 
  private slots:
   void windowCreationDrawsTheDiagramWithAYellowLed() {
-    kw::TForm1 form;
+    kw::MainWindow form;
     auto* image = kw::test::Control<kw::Picture>(form, "Image1");
     const kw::Canvas& canvas = image->canvas();
     QCOMPARE(canvas.Width(), 300);
     QCOMPARE(canvas.Height(), 210);
     QCOMPARE(image->geometry(), QRect(56, 48, 300, 210));
-    QCOMPARE(Page(form)->Image1Tag(), 1);
+    QCOMPARE(Page(form)->BeamColour(), 1);
     ExpectColours(canvas, kYellow);
     // The arc's ends lie on the beam edges and stay black until the first click.
     QCOMPARE(canvas.Pixel(84, 84), kw::clBlack);
@@ -128,12 +128,12 @@ class BeamDiagramTest : public QObject {
   void clickingThePictureRunsImage1Click() {
     std::vector<kw::ShownBox> boxes;
     kw::test::RecordBoxesInto(boxes);
-    kw::TForm1 form;
+    kw::MainWindow form;
     form.show();
     form.ShowPage(Page(form));
     auto* image = kw::test::Control<kw::Picture>(form, "Image1");
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(150, 100));
-    QCOMPARE(Page(form)->Image1Tag(), 2);
+    QCOMPARE(Page(form)->BeamColour(), 2);
     QCOMPARE(image->canvas().Pixel(50, 84), kRed);
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(image->canvas().Pixel(50, 84), kLimeGreen);

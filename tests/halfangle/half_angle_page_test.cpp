@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/spin_edit.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
@@ -103,7 +103,7 @@ class LedPageTest : public kw::test::FormTest {
     QVERIFY(boxes_.empty());
   }
 
-  // Each refusal after a good table: its box at its place, Edit6 and the table kept.
+  // Each refusal after a good table: its box at its place, "Edit6" and the table kept.
   void errorsShowTheirBoxAndChangeNothing_data() {
     QTest::addColumn<QString>("supply");
     QTest::addColumn<QString>("count");
@@ -173,7 +173,7 @@ class LedPageTest : public kw::test::FormTest {
       QCOMPARE(kw::ColorOf(edit), kw::clWindow);
     }
     QVERIFY(!Find<QLineEdit>("Edit10")->isEnabled());
-    Click(Find<QPushButton>("Button3"));  // LED 2 checked with Edit9 empty
+    Click(Find<QPushButton>("Button3"));  // LED 2 checked with "Edit9" empty
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].message, std::string("入力値が正しくありません"));
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
 TEST(LargeBuffer, HoldsWhatIsWrittenAtEverySize) {
   for (const std::size_t bytes : {std::size_t{1}, 32 * kMiB - 1, 32 * kMiB, 65 * kMiB + 3}) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::uint64_t kMiB = 1024 * 1024;
+constexpr std::uint64_t kMiB = std::uint64_t{1024} * 1024;
 
 // Windows bounds a process's memory by job objects, not by resource limits.
 #ifndef _WIN32

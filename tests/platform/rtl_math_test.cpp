@@ -35,18 +35,6 @@ TEST(Rounding, RoundHalvesToEvenOthersAsNamed) {
   EXPECT_FALSE(kw::InRange(101, 1, 100));
 }
 
-TEST(Power, WholeExponentsMultiplyOthersUseLogarithms) {
-  EXPECT_EQ(kw::Power(2.0L, 10.0L), 1024.0L);
-  EXPECT_EQ(kw::Power(2.0L, -2.0L), 0.25L);
-  EXPECT_EQ(kw::Power(0.0L, 0.0L), 1.0L);
-  EXPECT_EQ(kw::Power(0.0L, 3.0L), 0.0L);
-  EXPECT_EQ(kw::Power(10.0L, 3.0L), 1000.0L);
-  EXPECT_NEAR(static_cast<double>(kw::Power(8.0L, 1.0L / 3.0L)), 2.0, 1e-15);
-  EXPECT_EQ(FaultOf([] { kw::Power(-8.0L, 0.5L); }), "不正な浮動小数点数演算命令");
-  EXPECT_EQ(FaultOf([] { kw::Power(0.0L, -1.0L); }), "0 による浮動小数点数除算");
-  EXPECT_EQ(FaultOf([] { kw::Power(10.0L, 5000.0L); }), "浮動小数点数のオーバーフロー");
-}
-
 TEST(FloatChecks, DivisionOverflowAndInvalidOperationsRaise) {
   EXPECT_EQ(kw::Divide(1.0L, 4.0L), 0.25L);
   EXPECT_EQ(FaultOf([] { kw::Divide(1.0L, 0.0L); }), "0 による浮動小数点数除算");

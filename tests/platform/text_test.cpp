@@ -67,7 +67,6 @@ TEST(TextHelpers, ReplaceAndContain) {
   EXPECT_EQ(kw::ReplaceAll("aaa", "aa", "b"), "ba");  // left to right, no overlaps
   EXPECT_EQ(kw::ReplaceAllIgnoreCase("1kM2Km", "m", ""), "1k2K");
   EXPECT_EQ(kw::ReplaceAll("10Ω", "Ω", ""), "10");
-  EXPECT_TRUE(kw::ContainsText("1K", "k"));
   EXPECT_FALSE(kw::ContainsStr("1K", "k"));
 }
 

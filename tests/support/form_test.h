@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/qt/message_box.h"
 #include "tests/support/page_test_support.h"
 
@@ -16,14 +16,14 @@ namespace kw::test {
 
 class FormTest : public QObject {
  protected:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::vector<ShownBox> boxes_;
   QWidget* page_ = nullptr;  // the page shown last
 
   // Makes and shows the window with its boxes recorded; true once it is on the screen.
   bool OpenForm() {
     RecordBoxesInto(boxes_);
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<MainWindow>();
     form_->show();
     return QTest::qWaitForWindowExposed(form_.get());
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/address_space_limit.h"
 #include "tests/support/driver_process.h"
 
 namespace {
@@ -135,8 +136,12 @@ TEST(DriverProtocol, AnswersHostileLinesAndServesTheNextLine) {
 // A line longer than the memory left can hold is answered as out of memory, without an op it
 // could not read, and the line after it is served.
 TEST(DriverProtocol, AnswersALineTooLongForItsMemory) {
-  const std::string tooLong =
-      R"({"op": "StrToInt", "text": ")" + std::string(64'000'000, '7') + R"("})";
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
+  // Longer than the memory left, on purpose.
+  const std::string tooLong = R"({"op": "StrToInt", "text": ")" +
+                              std::string(64'000'000, '7') +  // NOLINT(bugprone-string-constructor)
+                              R"("})";
   const std::string next = R"({"op": "StrToInt", "text": "7"})";
   const auto answers = RunDriver(tooLong + "\n" + next + "\n", "prlimit --as=157286400 ");
   ASSERT_EQ(answers.size(), 2u);
@@ -147,6 +152,8 @@ TEST(DriverProtocol, AnswersALineTooLongForItsMemory) {
 // Work beyond what a limited process can be given is refused as out of memory, not ended by the
 // system; the driver goes on with the next line.
 TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
   nlohmann::json entries = nlohmann::json::array();
   for (int value = 1; value <= 100; ++value) {
     entries.push_back({{"text", std::to_string(value)}, {"value", std::to_string(value)}});
@@ -164,6 +171,8 @@ TEST(DriverProtocol, RefusesWorkBeyondItsMemoryLimit) {
 // Texts are written as each table is read: when a later table is refused, the answer still
 // parses, holds the tables written before it whole, and ends in the fault.
 TEST(DriverProtocol, TablesWrittenBeforeARefusedTableStayWhole) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
   nlohmann::json lines = nlohmann::json::array();
   for (int value = 1; value <= 80; ++value) lines.push_back(std::to_string(value));
   const nlohmann::json tables = {
@@ -209,6 +218,8 @@ nlohmann::json CountedRows(const std::string& line) {
 // with every output made before it, never an abort, and the next line is served. Streamed
 // (the texts) and held (counts and hashes), under address-space limits small and large.
 TEST(DriverProtocol, MemoryRunningOutAmidTheGridsKeepsTheOutputsAndTheDriver) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
   struct MemoryCase {
     int values;
     const char* limit;

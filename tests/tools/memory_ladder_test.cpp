@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "tests/support/address_space_limit.h"
 #include "tests/support/driver_process.h"
 
 namespace {
@@ -188,7 +190,11 @@ Rung RunRung(const std::string& input, const std::string& reference, const std::
 class MemoryLadder : public testing::TestWithParam<std::tuple<LadderCase, Stepping>> {};
 
 TEST_P(MemoryLadder, EveryLimitAnswersAndServesTheNextLine) {
-  const auto& [ladder, stepping] = GetParam();
+  if (kw::test::kSanitized) GTEST_SKIP() << "a sanitized driver runs under no address-space limit";
+
+  // Named references rather than a structured binding, which the rung lambda below captures.
+  const LadderCase& ladder = std::get<0>(GetParam());
+  const Stepping& stepping = std::get<1>(GetParam());
   const std::string request = ladder.request.dump();
   const auto unlimited = kw::test::RunDriverProcess(request + "\n", stepping.environment);
   ASSERT_EQ(unlimited.status, 0);

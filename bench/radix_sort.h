@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace kw::combined {
+namespace kw::bench {
 
 // Sorts by a 64-bit key, least significant digit first, over the bits in which the keys
 // differ, in as few passes of at most 12 bits as they need. Stable. Needs one buffer of the
@@ -18,7 +18,7 @@ void RadixSortByKey(std::vector<Item>& items, KeyOf keyOf) {
   uint64_t differing = 0;
   const uint64_t first = keyOf(items.front());
   for (const Item& item : items) differing |= keyOf(item) ^ first;
-  const int bits = std::bit_width(differing);
+  const auto bits = static_cast<int>(std::bit_width(differing));
   const int passes = (bits + kMostBits - 1) / kMostBits;
   if (passes == 0) return;
   const int digitBits = (bits + passes - 1) / passes;
@@ -35,4 +35,4 @@ void RadixSortByKey(std::vector<Item>& items, KeyOf keyOf) {
   }
 }
 
-}  // namespace kw::combined
+}  // namespace kw::bench
