@@ -4,9 +4,7 @@
 // longest time the event thread went without serving a timer while 計算 read and refused it.
 // Run it on a display (xcb), a release build.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,19 +17,9 @@
 #include "combined/e_series.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/page_test_support.h"
 
 namespace {
-
-// The program's own threads: the toolkit's pooled threads come and go on their own.
-int ThreadCount() {
-  const QString tasks = QStringLiteral("/proc/self/task/");
-  int count = 0;
-  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile name(tasks + task + QStringLiteral("/comm"));
-    if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)")) ++count;
-  }
-  return count;
-}
 
 QString Lines(const std::vector<std::string>& values) {
   QStringList lines;
@@ -80,7 +68,7 @@ int main(int argc, char** argv) {
   EventThreadWatch watch;
 
   memo->setPlainText(Lines(kw::combined::SeriesValues("E24", "10", "1M").lines));
-  const int threadsBefore = ThreadCount();
+  const int threadsBefore = kw::test::WorkThreadCount();
   QElapsedTimer clock;
   clock.start();
   watch.Start();
@@ -98,7 +86,8 @@ int main(int argc, char** argv) {
   clock.restart();
   QTest::mouseClick(stop, Qt::LeftButton);
   const qint64 enabled = button->isEnabled() ? clock.nsecsElapsed() / 1000 : -1;
-  while (ThreadCount() > threadsBefore) QApplication::processEvents(QEventLoop::AllEvents, 1);
+  while (kw::test::WorkThreadCount() > threadsBefore)
+    QApplication::processEvents(QEventLoop::AllEvents, 1);
   std::printf("中止: 計算 enabled after %lld us, work threads gone after %lld ms\n",
               static_cast<long long>(enabled), static_cast<long long>(clock.elapsed()));
 
