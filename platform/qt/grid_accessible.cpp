@@ -33,12 +33,12 @@ int GridColumnOf(const StringGrid& grid, int column) {
   return column < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(column)] : -1;
 }
 
-// One cell of the heading row, the header of its column.
-class HeaderAccessible : public QAccessibleInterface {
+// What a heading cell and a data cell share: a leaf under the grid's own interface, read from
+// the grid whenever it is asked.
+class GridPartAccessible : public QAccessibleInterface {
  public:
-  HeaderAccessible(StringGrid* grid, int column) : grid_(grid), column_(column) {}
+  explicit GridPartAccessible(StringGrid* grid) : grid_(grid) {}
 
-  bool isValid() const override { return grid_ && grid_->FixedRows() > 0 && GridColumn() >= 0; }
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
@@ -47,18 +47,31 @@ class HeaderAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  // The part of a cell in view, on the screen; empty where it is scrolled away.
+  QRect ShownCellRect(int col, int row) const {
+    const QRect shown = grid_->CellRect(col, row).intersected(grid_->viewport()->rect());
+    return shown.isEmpty() ? QRect()
+                           : QRect(grid_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+  }
+
+  QPointer<StringGrid> grid_;
+};
+
+// One cell of the heading row, the header of its column.
+class HeaderAccessible : public GridPartAccessible {
+ public:
+  HeaderAccessible(StringGrid* grid, int column) : GridPartAccessible(grid), column_(column) {}
+
+  bool isValid() const override { return grid_ && grid_->FixedRows() > 0 && GridColumn() >= 0; }
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
     return Text(grid_->Cell(GridColumn(), 0));
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect cell = grid_->CellRect(GridColumn(), 0).intersected(grid_->viewport()->rect());
-    return cell.isEmpty() ? QRect()
-                          : QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-  }
+  QRect rect() const override { return isValid() ? ShownCellRect(GridColumn(), 0) : QRect(); }
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -69,26 +82,18 @@ class HeaderAccessible : public QAccessibleInterface {
  private:
   int GridColumn() const { return GridColumnOf(*grid_, column_); }
 
-  QPointer<StringGrid> grid_;
   int column_;
 };
 
 // One cell, by its place in the table; it reads the grid whenever it is asked.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public GridPartAccessible, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(StringGrid* grid, int row, int column) : grid_(grid), row_(row), column_(column) {}
+  CellAccessible(StringGrid* grid, int row, int column)
+      : GridPartAccessible(grid), row_(row), column_(column) {}
 
   bool isValid() const override {
     return grid_ && GridColumn() >= 0 && GridRow() < grid_->RowCount();
   }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(grid_);
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
@@ -96,14 +101,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     if (t != QAccessible::Name && t != QAccessible::Value) return {};
     return Text(grid_->Cell(GridColumn(), GridRow()));
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    if (!isValid()) return {};
-    const QRect cell = grid_->CellRect(GridColumn(), GridRow());
-    const QRect shown = cell.intersected(grid_->viewport()->rect());
-    if (shown.isEmpty()) return {};
-    return QRect(grid_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+    return isValid() ? ShownCellRect(GridColumn(), GridRow()) : QRect();
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
@@ -139,7 +139,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   int GridRow() const { return row_ + grid_->FixedRows(); }
   int GridColumn() const { return GridColumnOf(*grid_, column_); }
 
-  QPointer<StringGrid> grid_;
   int row_;
   int column_;
 };
