@@ -37,7 +37,8 @@ void DividerSearch::Search(const DividerSettings& settings) {
   }
   settings_ = settings;
   if (!window_) {
-    window_ = new DividerResultWindow(page_->window());
+    window_ = new ResultRowsWindow(page_->window(), QStringLiteral("DividerResultWindow"),
+                                   QStringLiteral("分圧抵抗の検索結果"), QStringLiteral("条件"));
     connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
   }
   job_.Start(

@@ -10,7 +10,7 @@
 #include "combined/divider_pairs.h"
 #include "combined/divider_settings.h"
 #include "combined/ui/divider_dialog.h"
-#include "combined/ui/divider_result_window.h"
+#include "combined/ui/result_rows_window.h"
 #include "combined/ui/table_job.h"
 
 namespace kw::combined {
@@ -38,7 +38,7 @@ class DividerSearch : public QObject {
   std::function<std::vector<std::string>()> lines_;
   DividerTexts last_;
   DividerSettings settings_;
-  QPointer<DividerResultWindow> window_;
+  QPointer<ResultRowsWindow> window_;
   BackgroundJob<DividerRowsByTotal> job_;
 };
 

@@ -8,13 +8,14 @@
 
 namespace kw::combined {
 
-ResultRowsWindow::ResultRowsWindow(QWidget* mainWindow, const QString& title,
+ResultRowsWindow::ResultRowsWindow(QWidget* mainWindow, const QString& name, const QString& title,
                                    const QString& subjectCaption)
     : QWidget(mainWindow, Qt::Tool),
       subject_(new QLabel(this)),
       rows_(new ResultRowsView(this)),
       notes_(new QLabel(this)),
       busy_(new BusyPanel(this)) {
+  setObjectName(name);
   setWindowTitle(title);
   setAttribute(Qt::WA_DeleteOnClose);
   subject_->setObjectName(QStringLiteral("ResultSubject"));

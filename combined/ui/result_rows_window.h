@@ -21,7 +21,9 @@ class ResultRowsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  ResultRowsWindow(QWidget* mainWindow, const QString& title, const QString& subjectCaption);
+  // `name` is the window's object name, by which tests and tools find it.
+  ResultRowsWindow(QWidget* mainWindow, const QString& name, const QString& title,
+                   const QString& subjectCaption);
 
   // The subject, no rows yet, and the panel following the search.
   void ShowSearching(const std::string& subject, std::shared_ptr<const TableProgress> progress);

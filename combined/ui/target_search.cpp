@@ -69,7 +69,8 @@ void TargetSearch::SearchList() {
   }
   const double tolerance = ToleranceFraction(inputs.tolerance);
   if (!window_) {
-    window_ = new TargetResultWindow(page_->window());
+    window_ = new ResultRowsWindow(page_->window(), QStringLiteral("TargetResultWindow"),
+                                   QStringLiteral("目標値の検索結果"), QStringLiteral("目標値"));
     connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
   }
   job_.Start(

@@ -14,8 +14,8 @@
 #include "combined/nearest_combinations.h"
 #include "combined/one_value.h"
 #include "combined/result_table.h"
+#include "combined/ui/result_rows_window.h"
 #include "combined/ui/table_job.h"
-#include "combined/ui/target_result_window.h"
 #include "platform/qt/string_grid.h"
 
 namespace kw::combined {
@@ -71,7 +71,7 @@ class TargetSearch : public QObject {
   std::function<SearchInputs()> inputs_;
   std::array<std::shared_ptr<const ResultTable>, 3> tables_;
   std::optional<OneValue> target_;
-  QPointer<TargetResultWindow> window_;
+  QPointer<ResultRowsWindow> window_;
   BackgroundJob<NearestBySize> job_;
 };
 

@@ -55,8 +55,8 @@ class ResultRowsWindowTest : public QObject {
     main_->resize(300, 200);
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-    window_ = new ResultRowsWindow(main_.get(), QStringLiteral("分圧の検索結果"),
-                                   QStringLiteral("出力電圧"));
+    window_ = new ResultRowsWindow(main_.get(), QStringLiteral("ResultWindow"),
+                                   QStringLiteral("分圧の検索結果"), QStringLiteral("出力電圧"));
     window_->ShowRows("3.3 V", RedAndPlainRows());
   }
 
