@@ -21,9 +21,18 @@ int ResultRowsModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.columns.size());
 }
 
+std::optional<std::string_view> ResultRowsModel::RedMeaning(const QModelIndex& index) const {
+  const ResultRow& row = rows_.rows[static_cast<std::size_t>(index.row())];
+  const auto column = static_cast<std::size_t>(index.column());
+  if (row.marked && column == rows_.markedColumn) return kMarkedCellMeaning;
+  for (const RedCell& red : row.redCells) {
+    if (red.column == column) return red.meaning;
+  }
+  return std::nullopt;
+}
+
 bool ResultRowsModel::IsRedCell(const QModelIndex& index) const {
-  return rows_.rows[static_cast<std::size_t>(index.row())].marked &&
-         static_cast<std::size_t>(index.column()) == rows_.markedColumn;
+  return RedMeaning(index).has_value();
 }
 
 QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
@@ -46,7 +55,8 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
       return IsRedCell(index) ? QVariant(QBrush(ToQColor(clWhite))) : QVariant();
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-      return IsRedCell(index) ? QVariant(Text(kMarkedCellMeaning)) : QVariant();
+      if (const auto meaning = RedMeaning(index)) return Text(*meaning);
+      return {};
     default:
       return {};
   }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
+#include <string_view>
 
 #include "combined/result_rows.h"
 
 namespace kw::combined {
 
 // Result rows as a read-only table: each cell's text and alignment, the column headings; the
-// red cell of a marked row red on white, with a tooltip and an accessible description that say
-// why it is red.
+// red cell of a marked row and a row's other red cells red on white, with a tooltip and an
+// accessible description that say why each is red.
 class ResultRowsModel : public QAbstractTableModel {
  public:
   // True for the red cell of a marked row.
@@ -26,6 +28,7 @@ class ResultRowsModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
+  std::optional<std::string_view> RedMeaning(const QModelIndex& index) const;
   bool IsRedCell(const QModelIndex& index) const;
 
   ResultRows rows_;

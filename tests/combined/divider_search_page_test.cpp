@@ -89,7 +89,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
   static QStringList Expected(const std::vector<std::string>& lines,
                               const DividerSettings& settings) {
     const ResultRows found = DividerResultRows(
-        FindDividerPairs(ReadResistorList(lines).entries, settings, kDefaultDividerRows),
+        FindDividerPairs(ReadResistorList(lines).entries, settings, 0.05, kDefaultDividerRows),
         settings.vout);
     QStringList rows;
     for (const ResultRow& row : found.rows) {
