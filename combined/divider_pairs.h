@@ -7,7 +7,7 @@
 
 #include "combined/divider_settings.h"
 #include "combined/resistor_list.h"
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
 namespace kw::combined {
 

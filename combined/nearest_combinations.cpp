@@ -10,11 +10,11 @@
 
 #include "combined/combination_search.h"
 #include "combined/nearest_rows.h"
-#include "combined/parallel_parts.h"
 #include "combined/result_table.h"
 #include "combined/row_writer.h"
 #include "platform/compare_text.h"
 #include "platform/machine_memory.h"
+#include "platform/parallel_parts.h"
 
 namespace kw::combined {
 

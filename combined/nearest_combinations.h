@@ -6,7 +6,7 @@
 
 #include "combined/combination_forms.h"
 #include "combined/resistor_list.h"
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
 namespace kw::combined {
 

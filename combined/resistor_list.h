@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
 namespace kw::combined {
 

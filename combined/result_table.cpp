@@ -10,12 +10,12 @@
 
 #include "combined/combination_search.h"
 #include "combined/connection_ranks.h"
-#include "combined/ordered_chunks.h"
-#include "combined/parallel_parts.h"
 #include "combined/row_text.h"
 #include "combined/value_buckets.h"
 #include "platform/compare_text.h"
 #include "platform/machine_memory.h"
+#include "platform/ordered_chunks.h"
+#include "platform/parallel_parts.h"
 
 namespace kw::combined {
 

@@ -11,9 +11,9 @@
 #include "combined/connection_ranks.h"
 #include "combined/resistor_list.h"
 #include "combined/row_writer.h"
-#include "combined/table_buffer_allocator.h"
-#include "combined/table_progress.h"
 #include "combined/value_field.h"
+#include "platform/table_buffer_allocator.h"
+#include "platform/table_progress.h"
 
 namespace kw::combined {
 

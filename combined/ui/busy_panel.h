@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
 class QProgressBar;
 class QPushButton;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "combined/result_rows.h"
-#include "combined/table_progress.h"
 #include "combined/ui/busy_panel.h"
 #include "combined/ui/result_rows_view.h"
 #include "platform/qt/window_placement.h"
+#include "platform/table_progress.h"
 
 namespace kw::combined {
 

@@ -7,8 +7,8 @@
 #include <mutex>
 
 #include "combined/result_table.h"
-#include "combined/table_progress.h"
-#include "combined/ui/work_thread.h"
+#include "platform/table_progress.h"
+#include "platform/work_thread.h"
 
 namespace kw::combined {
 

@@ -4,8 +4,8 @@
 
 #include "combined/ui/busy_panel.h"
 
+using kw::TableProgress;
 using kw::combined::BusyPanel;
-using kw::combined::TableProgress;
 
 class BusyPanelTest : public QObject {
   Q_OBJECT

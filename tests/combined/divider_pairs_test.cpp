@@ -26,6 +26,8 @@
 namespace {
 
 using namespace kw::combined;
+using kw::TableCancelled;
+using kw::TableProgress;
 using kw::test::SameBits;
 
 struct Leg {

@@ -23,6 +23,8 @@
 namespace {
 
 using namespace kw::combined;
+using kw::TableCancelled;
+using kw::TableProgress;
 using kw::test::Entries;
 using kw::test::SameBits;
 

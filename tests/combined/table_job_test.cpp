@@ -10,10 +10,12 @@
 
 #include "combined/resistor_list.h"
 #include "combined/ui/table_job.h"
-#include "combined/ui/work_thread.h"
 #include "platform/runtime_fault.h"
+#include "platform/work_thread.h"
 
 using namespace kw::combined;
+using kw::SetWorkThreadStarter;
+using kw::TableProgress;
 
 namespace {
 
@@ -103,7 +105,7 @@ class TableJobTest : public QObject {
   void aThreadThatCannotStartReachesFailed() {
     TableJob job;
     std::string message;
-    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
+    kw::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     job.Start(
@@ -115,7 +117,7 @@ class TableJobTest : public QObject {
             message = failure.code() == std::errc::resource_unavailable_try_again ? "EAGAIN" : "";
           }
         });
-    kw::combined::SetWorkThreadStarter(nullptr);
+    kw::SetWorkThreadStarter(nullptr);
     QVERIFY(message.empty());  // not yet: the caller finishes its handler first
     QVERIFY(QTest::qWaitFor([&] { return !message.empty(); }));
     QCOMPARE(message, std::string("EAGAIN"));

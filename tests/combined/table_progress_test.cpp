@@ -9,11 +9,13 @@
 
 #include "combined/resistor_list.h"
 #include "combined/result_table.h"
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
 namespace {
 
 using namespace kw::combined;
+using kw::TableCancelled;
+using kw::TableProgress;
 
 // `count` distinct values from 10 up, each about a tenth above the last.
 std::vector<ResistorEntry> Values(int count) {

@@ -26,11 +26,11 @@
 #include "combined/result_table.h"
 #include "combined/row_pieces.h"
 #include "combined/ui/target_search.h"
-#include "combined/ui/work_thread.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/string_grid.h"
+#include "platform/work_thread.h"
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
@@ -399,13 +399,13 @@ class TargetSearchPageTest : public kw::test::FormTest {
   // Where no thread starts, the search shows the system's message and no result window, and
   // searches again once threads start.
   void aSearchWhoseThreadCannotStart() {
-    kw::combined::SetWorkThreadStarter([](const std::function<void()>&) {
+    kw::SetWorkThreadStarter([](const std::function<void()>&) {
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
     QTRY_COMPARE(boxes_.size(), std::size_t{1});
-    kw::combined::SetWorkThreadStarter(nullptr);
+    kw::SetWorkThreadStarter(nullptr);
     DeleteClosed();
     QCOMPARE(QString::fromStdString(boxes_[0].message),
              QStringLiteral("Resource temporarily unavailable."));

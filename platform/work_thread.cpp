@@ -1,9 +1,9 @@
-#include "combined/ui/work_thread.h"
+#include "platform/work_thread.h"
 
 #include <thread>
 #include <utility>
 
-namespace kw::combined {
+namespace kw {
 
 namespace {
 
@@ -39,4 +39,4 @@ const TableProgress::Hold& CheckpointHold() {
   return Hold();
 }
 
-}  // namespace kw::combined
+}  // namespace kw

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace kw::combined {
+namespace kw {
 
 // The part count that KIRIWAME_PARTS (1 to 16) forces on every job, or 0. Tests and CI set it
 // so that splits a small machine would never make are run and checked; the program itself
@@ -62,4 +62,4 @@ void RunInParts(int parts, const Part& part) {
   }
 }
 
-}  // namespace kw::combined
+}  // namespace kw

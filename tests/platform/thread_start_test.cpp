@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "combined/parallel_parts.h"
+#include "platform/parallel_parts.h"
 #include "tests/support/address_space_limit.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(RunInParts, PartsRunHereWhenNoThreadStarts) {
   std::vector<std::thread::id> runners(4);
   {
     const kw::test::AddressSpaceLimit limit(std::uint64_t{1024} * 1024);
-    kw::combined::RunInParts(
+    kw::RunInParts(
         4, [&](int part) { runners[static_cast<std::size_t>(part)] = std::this_thread::get_id(); });
   }
   for (const std::thread::id& runner : runners) EXPECT_EQ(runner, std::this_thread::get_id());

@@ -7,7 +7,7 @@
 
 #include "platform/large_buffer.h"
 
-namespace kw::combined {
+namespace kw {
 
 // The allocator of a table's big buffers. Their memory comes from AllocateBuffer, as huge pages
 // where the system has them, which the window's close at any point of a big table relies on.
@@ -45,4 +45,4 @@ class TableBufferAllocator {
   }
 };
 
-}  // namespace kw::combined
+}  // namespace kw

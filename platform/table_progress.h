@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace kw::combined {
+namespace kw {
 
 // Raised inside a table's building once its progress is cancelled.
 class TableCancelled : public std::exception {
@@ -61,4 +61,4 @@ inline void ExpectWork(TableProgress* progress, std::uint64_t units) {
   if (progress) progress->Expect(units);
 }
 
-}  // namespace kw::combined
+}  // namespace kw

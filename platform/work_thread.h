@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "combined/table_progress.h"
+#include "platform/table_progress.h"
 
-namespace kw::combined {
+namespace kw {
 
 // Starts `work` on a thread of its own that nobody joins. Raises what the system raises when it
 // starts no thread (std::system_error, std::bad_alloc); `work` then never runs.
@@ -20,4 +20,4 @@ void SetWorkThreadStarter(WorkThreadStarter starter);
 void SetCheckpointHold(TableProgress::Hold hold);
 const TableProgress::Hold& CheckpointHold();
 
-}  // namespace kw::combined
+}  // namespace kw

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "combined/parallel_parts.h"
+#include "platform/parallel_parts.h"
 
-namespace kw::combined {
+namespace kw {
 
 // Makes chunks 0 .. count-1 with make(index, buffer) on `makers` threads side by side and hands
 // each, in order, to take(text) on this thread: make writes its chunk at the start of a buffer
@@ -82,4 +82,4 @@ void ForEachChunkInOrder(std::size_t count, int makers, const Make& make, const 
   RunInParts(makers + 1, [&](int part) { part == 0 ? takeInOrder() : makeAside(); });
 }
 
-}  // namespace kw::combined
+}  // namespace kw

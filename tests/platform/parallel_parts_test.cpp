@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "combined/parallel_parts.h"
+#include "platform/parallel_parts.h"
 
 namespace {
 
-using kw::combined::RunInParts;
+using kw::RunInParts;
 
 // Which thread ran each part.
 std::vector<std::thread::id> RunnersOf(int parts) {

@@ -1,4 +1,4 @@
-#include "combined/ordered_chunks.h"
+#include "platform/ordered_chunks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using kw::combined::ForEachChunkInOrder;
+using kw::ForEachChunkInOrder;
 
 // Each chunk is its own number: taken in order, they count up whatever thread made them.
 std::string Numbers(std::size_t count, int makers) {
