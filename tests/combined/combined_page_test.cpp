@@ -23,9 +23,9 @@
 #include <thread>
 
 #include "app/main_window.h"
-#include "combined/e_series.h"
-#include "combined/result_table.h"
-#include "combined/ui/busy_panel.h"
+#include "combined/series/e_series.h"
+#include "combined/table/result_table.h"
+#include "combined/table/ui/busy_panel.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
