@@ -15,6 +15,7 @@
 #include "platform/compare_text.h"
 #include "platform/machine_memory.h"
 #include "platform/parallel_parts.h"
+#include "platform/stoppable_sort.h"
 
 namespace kw::combined {
 
@@ -127,7 +128,8 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
-// A long list takes a while to pair and sort: the search can be stopped between its resistors.
+// A long list takes a while to pair and sort: the search can be stopped between its resistors
+// and within the sort.
 PairList SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress) {
   std::vector<Pair> pairs;
   pairs.reserve(values.size() * (values.size() + 1) / 2);
@@ -139,9 +141,10 @@ PairList SortedPairs(const std::vector<double>& values, bool parallel, TableProg
           {parallel ? a * b / (a + b) : a + b, static_cast<uint16_t>(i), static_cast<uint16_t>(j)});
     }
   }
-  std::sort(pairs.begin(), pairs.end(),
-            [](const Pair& x, const Pair& y) { return x.value < y.value; });
-  Checkpoint(progress);
+  ExpectWork(progress, SortWork(pairs.size()));
+  StoppableSort(
+      pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.value < y.value; },
+      progress);
   PairList list;
   list.values.reserve(pairs.size());
   list.leaves.reserve(pairs.size());
@@ -238,7 +241,8 @@ class Search {
     std::vector<std::size_t> firstOther{0};
     for (const Split* split : splits_) firstOther.push_back(firstOther.back() + OtherCount(*split));
     const std::size_t total = firstOther.back();
-    ExpectWork(progress, total);
+    // Every choice is looked at twice: for the seeds, and walked.
+    ExpectWork(progress, 2 * total);
     const int parts = PartCount(total);
     std::vector<std::vector<Found>> found(static_cast<std::size_t>(parts));
     RunInParts(parts, [&](int part) {
@@ -456,7 +460,7 @@ class Search {
       }
     };
     std::vector<Seed> seeds;  // a heap, the farthest on top
-    ForEachWalk(firstOther, first, last, nullptr,
+    ForEachWalk(firstOther, first, last, progress,
                 [&](std::size_t at, const Walk& walk, const Choice& choice) {
                   const Seed seed{Next(walk, *splits_[walk.split], choice).least, at, walk};
                   if (seeds.size() == count && !(seed < seeds.front())) return;
@@ -482,7 +486,10 @@ class Search {
                 [&](std::size_t at, const Walk& walk, const Choice&) {
                   if (!std::binary_search(seeded.begin(), seeded.end(), at)) walkOn(walk);
                 });
-    for (Walk& walk : cut) Continue(walk, nearest, std::numeric_limits<std::size_t>::max());
+    for (Walk& walk : cut) {
+      Checkpoint(progress);
+      Continue(walk, nearest, std::numeric_limits<std::size_t>::max());
+    }
     return nearest.Rows();
   }
 
@@ -577,7 +584,7 @@ std::vector<NearestCombination> FindNearestCombinations(const std::vector<Resist
   if (!positive) return SearchTable(entries, size, tolerance, options, target, wanted, progress);
   const long double bytes = NearestCombinationsMemory(entries.size());
   if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
+  const MemoryReservation reserved(bytes);
   Checkpoint(progress);
   return Search(entries, size, tolerance, options, target, progress).Run(wanted, progress);
 }

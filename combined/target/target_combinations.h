@@ -38,8 +38,9 @@ struct NearestCombination {
 // out in the table's own formulas only for the rows walked past. Lists with a value that is
 // not positive, where the values no longer grow with the pairs, are searched in their table.
 //
-// Raises std::bad_alloc before it starts when the machine cannot give what the search needs,
-// and TableCancelled once the progress, if given, is cancelled.
+// Raises std::bad_alloc before it starts when the machine cannot give what the search needs
+// beside the memory other work holds, and holds its memory as reserved while it runs. Raises
+// TableCancelled soon after the progress, if given, is cancelled, in every phase.
 std::vector<NearestCombination> FindNearestCombinations(const std::vector<ResistorEntry>& entries,
                                                         int size, double tolerance,
                                                         const FourResistorOptions& options,
