@@ -75,7 +75,8 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   const long double combinationCount = CombinationCount(entries_.size(), size_);
   const long double bytes = MemoryEstimate(entries_.size(), size_, options);
   if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
+  // Held while the table is built, since memory only reserved does not show as used yet.
+  const MemoryReservation reserved(bytes);
 
   combinations_.reserve(static_cast<std::size_t>(combinationCount));
   ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
