@@ -41,7 +41,7 @@ std::string SignificantText(long double value, int digits) {
            std::string(static_cast<std::size_t>(zeros), '0');
   }
   const int decimals = std::min(digits - 1 - magnitude, 15);
-  const std::string text = FormatFloat(0, decimals, value);
+  std::string text = FormatFloat(0, decimals, value);
   if (decimals > 0 && TextMagnitude(text) > magnitude) return FormatFloat(0, decimals - 1, value);
   return text;
 }
