@@ -80,41 +80,49 @@ constexpr Split kSplits[] = {
     {kOneParallelToSeriesOfPair, true, Others::Two, Join::ParallelOfSeries, {3, 2, 0, 1}},
 };
 
-double Joined(Join join, double p, double a, double b) {
+template <Join join>
+double Joined(double p, double a, double b) {
+  if constexpr (join == Join::Alone) return p;
+  if constexpr (join == Join::Series) return p + a;
+  if constexpr (join == Join::Parallel) return p * a / (p + a);
+  if constexpr (join == Join::SeriesOfParallel) return a + p * b / (p + b);
+  if constexpr (join == Join::ParallelOfSeries) return (p + a) * b / (p + a + b);
+}
+
+// Calls work(tag) with a tag whose `value` is the join, so that the work is made for each join
+// and the join's arithmetic is not chosen again for every pair.
+template <typename Work>
+decltype(auto) WithJoin(Join join, const Work& work) {
   switch (join) {
     case Join::Alone:
-      return p;
+      return work(std::integral_constant<Join, Join::Alone>{});
     case Join::Series:
-      return p + a;
+      return work(std::integral_constant<Join, Join::Series>{});
     case Join::Parallel:
-      return p * a / (p + a);
+      return work(std::integral_constant<Join, Join::Parallel>{});
     case Join::SeriesOfParallel:
-      return a + p * b / (p + b);
+      return work(std::integral_constant<Join, Join::SeriesOfParallel>{});
     case Join::ParallelOfSeries:
-      return (p + a) * b / (p + a + b);
+      break;
   }
-  return p;
+  return work(std::integral_constant<Join, Join::ParallelOfSeries>{});
 }
 
 // The pair value at which the join meets `target`: 0 or less where every pair's row is at or
 // above it, infinite where every one is below.
-double PairMeeting(Join join, double target, double a, double b) {
+template <Join join>
+double PairMeeting(double target, double a, double b) {
   constexpr double kBeyond = std::numeric_limits<double>::infinity();
-  switch (join) {
-    case Join::Alone:
-      return target;
-    case Join::Series:
-      return target - a;
-    case Join::Parallel:
-      return a > target ? a * target / (a - target) : kBeyond;
-    case Join::SeriesOfParallel: {
-      const double rest = target - a;
-      return rest <= 0 ? 0 : rest < b ? b * rest / (b - rest) : kBeyond;
-    }
-    case Join::ParallelOfSeries:
-      return b > target ? b * target / (b - target) - a : kBeyond;
+  if constexpr (join == Join::Alone) return target;
+  if constexpr (join == Join::Series) return target - a;
+  if constexpr (join == Join::Parallel) return a > target ? a * target / (a - target) : kBeyond;
+  if constexpr (join == Join::SeriesOfParallel) {
+    const double rest = target - a;
+    return rest <= 0 ? 0 : rest < b ? b * rest / (b - rest) : kBeyond;
   }
-  return target;
+  if constexpr (join == Join::ParallelOfSeries) {
+    return b > target ? b * target / (b - target) - a : kBeyond;
+  }
 }
 
 // The double arithmetic that places a row differs from the row's value by far less than this
@@ -367,13 +375,13 @@ class Search {
   // The first pair at or above which the rows meet the target: near where the pair that meets
   // it in double arithmetic falls in the list's index, then widened until it holds the
   // crossing, and halved.
-  std::size_t Crossing(const Split& split, const Choice& choice) const {
-    const SortedPairs& pairs = PairsOf(split);
+  template <Join join>
+  std::size_t Crossing(const SortedPairs& pairs, const Choice& choice) const {
     auto below = [&](std::size_t at) {
-      return Joined(split.join, pairs.Value(at), choice.a, choice.b) < target_;
+      return Joined<join>(pairs.Value(at), choice.a, choice.b) < target_;
     };
     const SortedPairs::Stretch around =
-        pairs.Around(PairMeeting(split.join, target_, choice.a, choice.b));
+        pairs.Around(PairMeeting<join>(target_, choice.a, choice.b));
     std::size_t low = around.first, high = around.last;
     for (std::size_t step = 1; low > 0 && !below(low - 1); step *= 2) {
       high = low - 1;
@@ -401,13 +409,13 @@ class Search {
     double least;
     bool none() const { return std::isinf(least); }
   };
-  Step Next(const Walk& walk, const Split& split, const Choice& choice) const {
-    const SortedPairs& pairs = PairsOf(split);
+  template <Join join>
+  Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
     constexpr double kNone = HUGE_VAL;
     const double below =
-        walk.down > 0 ? Joined(split.join, pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
+        walk.down > 0 ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
     const double above =
-        walk.up < pairs.size() ? Joined(split.join, pairs.Value(walk.up), choice.a, choice.b) : 0;
+        walk.up < pairs.size() ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
     const double toBelow = walk.down > 0 ? target_ - below : kNone;
     const double toAbove = walk.up < pairs.size() ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
@@ -420,11 +428,11 @@ class Search {
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
   // further on can be among the nearest or `most` rows are walked past. True when stopped by
   // `most`.
+  template <Join join>
   bool Continue(Walk& walk, const Choice& choice, Nearest& nearest, std::size_t most) const {
-    const Split& split = *splits_[walk.split];
-    const SortedPairs& pairs = PairsOf(split);
+    const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
     for (std::size_t steps = 0;; ++steps) {
-      const Step step = Next(walk, split, choice);
+      const Step step = Next<join>(walk, pairs, choice);
       if (step.none() || step.least > nearest.BoundAbove()) return false;
       if (steps == most) return true;
       const std::array<uint16_t, 2>& pair =
@@ -456,27 +464,37 @@ class Search {
     }
   }
 
-  // Calls visit(at, walk, choice) for the walk of each choice first..last-1 (numbered across
-  // the splits) that `taken(at)` takes, standing where the choice's rows meet the target.
+  // Calls visit(at, walk, choice, join) for the walk of every `stride`th choice of
+  // first..last-1 (numbered across the splits) and the last of each split, of those that
+  // `taken(at)` takes, standing where the choice's rows meet the target; `join` is the split's
+  // join as a tag.
   template <typename Taken, typename Visit>
   void ForEachWalk(const std::vector<std::size_t>& firstOther, std::size_t first, std::size_t last,
-                   TableProgress* progress, const Taken& taken, const Visit& visit) const {
+                   std::size_t stride, TableProgress* progress, const Taken& taken,
+                   const Visit& visit) const {
     std::size_t checked = first;
     for (std::size_t s = 0; s < splits_.size(); ++s) {
       const std::size_t begin = std::max(first, firstOther[s]);
       const std::size_t end = std::min(last, firstOther[s + 1]);
+      if (begin >= end) continue;
       const Split& split = *splits_[s];
-      for (std::size_t at = begin; at < end; ++at) {
-        if (at - checked == kOthersPerCheckpoint) {
-          Checkpoint(progress, at - checked);
-          checked = at;
+      const SortedPairs& pairs = PairsOf(split);
+      WithJoin(split.join, [&](auto join) {
+        const auto after = [&](std::size_t at) {
+          return at + stride < end ? at + stride : at + 1 < end ? end - 1 : end;
+        };
+        for (std::size_t at = begin; at < end; at = after(at)) {
+          if (at - checked >= kOthersPerCheckpoint) {
+            Checkpoint(progress, at - checked);
+            checked = at;
+          }
+          if (!taken(at)) continue;
+          const std::size_t other = at - firstOther[s];
+          const Choice choice = ChoiceOf(split, other);
+          const std::size_t crossing = Crossing<decltype(join)::value>(pairs, choice);
+          visit(at, Walk{s, other, crossing, crossing}, choice, join);
         }
-        if (!taken(at)) continue;
-        const std::size_t other = at - firstOther[s];
-        const Choice choice = ChoiceOf(split, other);
-        const std::size_t crossing = Crossing(split, choice);
-        visit(at, Walk{s, other, crossing, crossing}, choice);
-      }
+      });
     }
     Checkpoint(progress, last - checked);
   }
@@ -486,8 +504,8 @@ class Search {
   // now that the nearest rows are known. Walking the nearest choices first bounds the rest at
   // once wherever the target lies; otherwise a target beyond every row, where each choice in
   // turn comes nearer than the one before, would walk every choice as far as a walk goes
-  // unbounded. A sample, the last choice of each form among it, is enough for that: the
-  // choices near one another give rows near one another.
+  // unbounded. A sample, the last choice of each form among it, is enough for that: choices
+  // near one another give rows near one another.
   std::vector<Found> SearchPart(const std::vector<std::size_t>& firstOther, std::size_t first,
                                 std::size_t last, std::size_t count, SharedBound& bound,
                                 TableProgress* progress) const {
@@ -501,39 +519,51 @@ class Search {
       }
     };
     std::vector<Seed> seeds;  // a heap, the farthest on top
-    const auto sampled = [&](std::size_t at) {
-      constexpr std::size_t kSampleStride = 16;
-      return (at - first) % kSampleStride == 0 || at + 1 == last ||
-             std::binary_search(firstOther.begin(), firstOther.end(), at + 1);
-    };
-    ForEachWalk(firstOther, first, last, nullptr, sampled,
-                [&](std::size_t at, const Walk& walk, const Choice& choice) {
-                  const Seed seed{Next(walk, *splits_[walk.split], choice).least, at, walk, choice};
-                  if (seeds.size() == count && !(seed < seeds.front())) return;
-                  seeds.push_back(seed);
-                  std::push_heap(seeds.begin(), seeds.end());
-                  if (seeds.size() <= count) return;
-                  std::pop_heap(seeds.begin(), seeds.end());
-                  seeds.pop_back();
-                });
+    constexpr std::size_t kSampleStride = 16;
+    const auto all = [](std::size_t) { return true; };
+    ForEachWalk(
+        firstOther, first, last, kSampleStride, nullptr, all,
+        [&](std::size_t at, const Walk& walk, const Choice& choice, auto join) {
+          const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
+          const Seed seed{Next<decltype(join)::value>(walk, pairs, choice).least, at, walk, choice};
+          if (seeds.size() == count && !(seed < seeds.front())) return;
+          seeds.push_back(seed);
+          std::push_heap(seeds.begin(), seeds.end());
+          if (seeds.size() <= count) return;
+          std::pop_heap(seeds.begin(), seeds.end());
+          seeds.pop_back();
+        });
     std::sort(seeds.begin(), seeds.end());
     Nearest nearest(writer_, count, &bound);
     std::vector<std::pair<Walk, Choice>> cut;
-    const auto walkOn = [&](Walk walk, const Choice& choice) {
-      if (Continue(walk, choice, nearest, FirstWalkLength(count))) cut.emplace_back(walk, choice);
+    const auto walkOn = [&](Walk walk, const Choice& choice, auto join) {
+      if (Continue<decltype(join)::value>(walk, choice, nearest, FirstWalkLength(count))) {
+        cut.emplace_back(walk, choice);
+      }
     };
     std::vector<std::size_t> seeded;
     for (const Seed& seed : seeds) {
-      walkOn(seed.walk, seed.choice);
+      WithJoin(splits_[seed.walk.split]->join,
+               [&](auto join) { walkOn(seed.walk, seed.choice, join); });
       seeded.push_back(seed.at);
     }
     std::sort(seeded.begin(), seeded.end());
-    ForEachWalk(
-        firstOther, first, last, progress,
-        [&](std::size_t at) { return !std::binary_search(seeded.begin(), seeded.end(), at); },
-        [&](std::size_t, const Walk& walk, const Choice& choice) { walkOn(walk, choice); });
+    // The choices come in ascending order: the next seeded one is the only one to look at.
+    auto nextSeeded = seeded.begin();
+    const auto unseeded = [&](std::size_t at) {
+      if (nextSeeded == seeded.end() || *nextSeeded != at) return true;
+      ++nextSeeded;
+      return false;
+    };
+    ForEachWalk(firstOther, first, last, 1, progress, unseeded,
+                [&](std::size_t, const Walk& walk, const Choice& choice, auto join) {
+                  walkOn(walk, choice, join);
+                });
     for (auto& [walk, choice] : cut) {
-      Continue(walk, choice, nearest, std::numeric_limits<std::size_t>::max());
+      WithJoin(splits_[walk.split]->join, [&](auto join) {
+        Continue<decltype(join)::value>(walk, choice, nearest,
+                                        std::numeric_limits<std::size_t>::max());
+      });
     }
     return nearest.Rows();
   }

@@ -8,11 +8,6 @@ namespace kw::combined {
 
 namespace {
 
-struct Pair {
-  double value;
-  std::array<uint16_t, 2> leaves;
-};
-
 uint64_t Bits(double value) {
   return std::bit_cast<uint64_t>(value);
 }
@@ -22,49 +17,43 @@ uint64_t Bits(double value) {
 // A long list takes a while to pair and sort: the search can be stopped between its resistors.
 SortedPairs::SortedPairs(const std::vector<double>& values, bool parallel,
                          TableProgress* progress) {
-  std::vector<Pair> pairs;
-  pairs.reserve(values.size() * (values.size() + 1) / 2);
+  pairs_.reserve(values.size() * (values.size() + 1) / 2);
   for (std::size_t i = 0; i < values.size(); ++i) {
     Checkpoint(progress);
     for (std::size_t j = i; j < values.size(); ++j) {
       const double a = values[i], b = values[j];
-      pairs.push_back({parallel ? a * b / (a + b) : a + b,
-                       {static_cast<uint16_t>(i), static_cast<uint16_t>(j)}});
+      pairs_.push_back({parallel ? a * b / (a + b) : a + b,
+                        {static_cast<uint16_t>(i), static_cast<uint16_t>(j)}});
     }
   }
-  std::sort(pairs.begin(), pairs.end(),
+  std::sort(pairs_.begin(), pairs_.end(),
             [](const Pair& x, const Pair& y) { return x.value < y.value; });
   Checkpoint(progress);
-  values_.reserve(pairs.size());
-  leaves_.reserve(pairs.size());
-  for (const Pair& pair : pairs) {
-    values_.push_back(pair.value);
-    leaves_.push_back(pair.leaves);
-  }
-  if (values_.empty()) return;
+  if (pairs_.empty()) return;
   // Positive doubles order as their bit patterns do.
-  const uint64_t span = Bits(values_.back()) - Bits(values_.front());
-  while ((span >> shift_) > values_.size()) ++shift_;
-  firstKey_ = Bits(values_.front()) >> shift_;
-  const auto buckets = static_cast<std::size_t>((Bits(values_.back()) >> shift_) - firstKey_) + 1;
+  const uint64_t span = Bits(pairs_.back().value) - Bits(pairs_.front().value);
+  while ((span >> shift_) > pairs_.size()) ++shift_;
+  firstKey_ = Bits(pairs_.front().value) >> shift_;
+  const auto buckets =
+      static_cast<std::size_t>((Bits(pairs_.back().value) >> shift_) - firstKey_) + 1;
   firstOfBucket_.assign(buckets + 1, 0);
   std::size_t at = 0;
   for (std::size_t bucket = 0; bucket <= buckets; ++bucket) {
-    while (at < values_.size() && (Bits(values_[at]) >> shift_) - firstKey_ < bucket) ++at;
+    while (at < pairs_.size() && (Bits(pairs_[at].value) >> shift_) - firstKey_ < bucket) ++at;
     firstOfBucket_[bucket] = static_cast<uint32_t>(at);
   }
 }
 
 SortedPairs::Stretch SortedPairs::Around(double value) const {
-  if (values_.empty() || !(value > values_.front())) return {0, 0};
-  if (value > values_.back()) return {values_.size(), values_.size()};
+  if (pairs_.empty() || !(value > pairs_.front().value)) return {0, 0};
+  if (value > pairs_.back().value) return {pairs_.size(), pairs_.size()};
   // Pairs of an earlier bucket are below the value, those of a later one above it.
   const auto bucket = static_cast<std::size_t>((Bits(value) >> shift_) - firstKey_);
   return {firstOfBucket_[bucket], firstOfBucket_[bucket + 1]};
 }
 
 long double SortedPairs::Bytes(long double pairs) {
-  return pairs * (sizeof(Pair) + sizeof(double) + 2 * sizeof(uint16_t) + sizeof(uint32_t));
+  return pairs * (sizeof(Pair) + sizeof(uint32_t));
 }
 
 }  // namespace kw::combined

@@ -19,9 +19,9 @@ class SortedPairs {
   SortedPairs() = default;
   SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress);
 
-  std::size_t size() const { return values_.size(); }
-  double Value(std::size_t at) const { return values_[at]; }
-  const std::array<uint16_t, 2>& Leaves(std::size_t at) const { return leaves_[at]; }
+  std::size_t size() const { return pairs_.size(); }
+  double Value(std::size_t at) const { return pairs_[at].value; }
+  const std::array<uint16_t, 2>& Leaves(std::size_t at) const { return pairs_[at].leaves; }
 
   // Where the first pair at or above `value` is: at one of first ... last (size() where every
   // pair is below), the few places of the value's bucket.
@@ -35,8 +35,11 @@ class SortedPairs {
   static long double Bytes(long double pairs);
 
  private:
-  std::vector<double> values_;
-  std::vector<std::array<uint16_t, 2>> leaves_;
+  struct Pair {
+    double value;
+    std::array<uint16_t, 2> leaves;
+  };
+  std::vector<Pair> pairs_;
   std::vector<uint32_t> firstOfBucket_;  // the first pair of each bucket and after, one more
   uint64_t firstKey_ = 0;
   int shift_ = 0;
