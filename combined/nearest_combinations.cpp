@@ -520,16 +520,19 @@ class Search {
     };
     std::vector<Seed> seeds;  // a heap, the farthest on top
     constexpr std::size_t kSampleStride = 16;
+    // Most rows near the target are met again in other choices, written in an order the table
+    // does not hold, and passed over: many seeds, so that some give rows.
+    const std::size_t seedCount = 8 * count + 8;
     const auto all = [](std::size_t) { return true; };
     ForEachWalk(
         firstOther, first, last, kSampleStride, nullptr, all,
         [&](std::size_t at, const Walk& walk, const Choice& choice, auto join) {
           const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
           const Seed seed{Next<decltype(join)::value>(walk, pairs, choice).least, at, walk, choice};
-          if (seeds.size() == count && !(seed < seeds.front())) return;
+          if (seeds.size() == seedCount && !(seed < seeds.front())) return;
           seeds.push_back(seed);
           std::push_heap(seeds.begin(), seeds.end());
-          if (seeds.size() <= count) return;
+          if (seeds.size() <= seedCount) return;
           std::pop_heap(seeds.begin(), seeds.end());
           seeds.pop_back();
         });
