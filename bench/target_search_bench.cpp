@@ -8,9 +8,9 @@
 #include <random>
 
 #include "bench/pair_buffer_solver.h"
-#include "combined/e_series.h"
-#include "combined/nearest_combinations.h"
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
+#include "combined/series/e_series.h"
+#include "combined/target/target_combinations.h"
 
 namespace {
 
@@ -49,8 +49,10 @@ void AgainstPairBuffer(benchmark::State& state, const std::vector<ResistorEntry>
     pairBuffer +=
         CpuOf([&] { benchmark::DoNotOptimize(kw::bench::PairBufferNearest(values, target)); });
     search += CpuOf([&] {
-      benchmark::DoNotOptimize(
-          FindNearestCombinationsOfEachSize(kit, 0.05, {}, target, 1, nullptr, {.parts = 1}));
+      FindNearestCombinationsOfEachSize(
+          kit, 0.05, {}, target, 1,
+          [](int, std::vector<NearestCombination> rows) { benchmark::DoNotOptimize(rows); },
+          nullptr, {.parts = 1});
     });
   }
   const auto targets = static_cast<double>(state.iterations());
