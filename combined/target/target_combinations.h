@@ -27,7 +27,8 @@ struct NearestCombination {
 // How a search runs, beyond what the table it stands for says.
 struct NearestSearchOptions {
   // Also the rows of the series-parallel layouts that the tables do not hold, written and
-  // marked as the tables would write and mark them.
+  // marked as the tables would write and mark them; mixed connections, they go with the
+  // four-resistor mixed option.
   bool allForms = false;
   // The parts the search runs in side by side; 0: as many as pay on this machine.
   int parts = 0;
