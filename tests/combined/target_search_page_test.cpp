@@ -61,17 +61,6 @@ class TargetSearchPageTest : public kw::test::FormTest {
     DeleteClosed();
   }
 
-  // Full-width text arrives as an input method would deliver it, at once.
-  static void Enter(QLineEdit* edit, const QString& text) {
-    bool ascii = true;
-    for (const QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii) {
-      kw::test::Type(edit, text);
-    } else {
-      edit->setText(text);
-    }
-  }
-
   // Ctrl+F where the user works (the shortcut belongs to the page that has the focus).
   void SearchFor(QWidget* where, const QString& target) {
     form_->activateWindow();
@@ -79,7 +68,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
-    Enter(Control<QLineEdit>("TargetEdit"), target);
+    kw::test::Enter(Control<QLineEdit>("TargetEdit"), target);
     PressOk("TargetDialog");
   }
 
@@ -457,7 +446,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
     Control<QComboBox>("SeriesList")->setCurrentText(QStringLiteral("E12"));
     kw::test::Type(Control<QLineEdit>("SeriesFrom"), QStringLiteral("1k"));
-    Enter(Control<QLineEdit>("SeriesTo"), QStringLiteral("１０ｋ"));
+    kw::test::Enter(Control<QLineEdit>("SeriesTo"), QStringLiteral("１０ｋ"));
     QCOMPARE(Control<QLabel>("SeriesInfo")->text(),
              QStringLiteral("13個の値を入力します（リストは最大13個）。"));
     PressOk("SeriesDialog");
