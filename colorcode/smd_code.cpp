@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "colorcode/eia96_letters.h"
-#include "combined/e_series.h"
+#include "combined/series/e_series.h"
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"

@@ -5,8 +5,8 @@
 
 #include "colorcode/eia96_letters.h"
 #include "colorcode/exact_decimal.h"
-#include "combined/e_series.h"
-#include "combined/one_value.h"
+#include "combined/series/e_series.h"
+#include "combined/list/one_value.h"
 #include "platform/float_text.h"
 
 namespace kw::colorcode {

@@ -13,10 +13,6 @@ class SmdWindowPageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  static void DeleteClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   QList<QWidget*> SmdWindows() const {
     return form_->findChildren<QWidget*>(QStringLiteral("SmdWindow"));
   }
@@ -108,7 +104,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
     QFETCH(bool, message);
     QWidget* window = OpenByCtrlM();
     QVERIFY(window);
-    kw::test::Enter(Control<QLineEdit>(*window, "SmdCodeEdit"), code);
+    Enter(Control<QLineEdit>(*window, "SmdCodeEdit"), code);
     QCOMPARE(Control<QLineEdit>(*window, "SmdOhms")->text(), ohms);
     auto* shown = Control<QLabel>(*window, "SmdCodeMessage");
     QCOMPARE(shown->isVisible(), message);
@@ -138,7 +134,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
     QFETCH(QString, message);
     QWidget* window = OpenByCtrlM();
     QVERIFY(window);
-    kw::test::Enter(Control<QLineEdit>(*window, "SmdValueEdit"), value);
+    Enter(Control<QLineEdit>(*window, "SmdValueEdit"), value);
     const QStringList shown = {Control<QLineEdit>(*window, "SmdThreeDigit")->text(),
                                Control<QLineEdit>(*window, "SmdFourDigit")->text(),
                                Control<QLineEdit>(*window, "SmdEia96")->text()};
@@ -152,7 +148,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
   void resultsAreCopiedNotEdited() {
     QWidget* window = OpenByCtrlM();
     QVERIFY(window);
-    kw::test::Enter(Control<QLineEdit>(*window, "SmdValueEdit"), QStringLiteral("100k"));
+    Enter(Control<QLineEdit>(*window, "SmdValueEdit"), QStringLiteral("100k"));
     auto* eia96 = Control<QLineEdit>(*window, "SmdEia96");
     QVERIFY(eia96->isReadOnly());
     eia96->setFocus();

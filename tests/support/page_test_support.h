@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
 #include <QPushButton>
@@ -68,18 +67,6 @@ inline void Type(QWidget* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
-}
-
-// Replaces what a line edit holds: typed where the text is ASCII, and otherwise at once, as an
-// input method delivers full-width text.
-inline void Enter(QLineEdit* edit, const QString& text) {
-  bool ascii = true;
-  for (const QChar c : text) ascii = ascii && c.unicode() < 128;
-  if (ascii) {
-    Type(edit, text);
-  } else {
-    edit->setText(text);
-  }
 }
 
 }  // namespace kw::test
