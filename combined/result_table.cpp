@@ -50,6 +50,15 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
   Generate(options, progress);
 }
 
+bool ResultTable::BuiltFrom(const std::vector<ResistorEntry>& entries, double tolerance,
+                            const FourResistorOptions& options) const {
+  auto same = [](const ResistorEntry& a, const ResistorEntry& b) {
+    return a.text == b.text && a.value == b.value;
+  };
+  return tolerance == tolerance_ && enabledKinds_ == DistinctKinds(size_, 0, options) &&
+         std::equal(entries.begin(), entries.end(), entries_.begin(), entries_.end(), same);
+}
+
 long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
                                         const FourResistorOptions& options) {
   const long double mostRows = CombinationCount(entryCount, size) *

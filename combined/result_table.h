@@ -42,6 +42,11 @@ class ResultTable {
 
   std::size_t Size() const { return rowCount_; }
 
+  // Whether building the table again from these inputs (its size unchanged; the options
+  // matter for four resistors only) would give this table.
+  bool BuiltFrom(const std::vector<ResistorEntry>& entries, double tolerance,
+                 const FourResistorOptions& options) const;
+
   // The bytes that building the table of `size` of `entryCount` values takes at most;
   // infinite where the table cannot number that many rows.
   static long double MemoryEstimate(std::size_t entryCount, int size,

@@ -77,6 +77,7 @@ class CombinedPage : public Page {
   void BuildTable(int size);
   void TableBuilt(int size, std::shared_ptr<const ResultTable> table);
   void ShowTable(int size, std::shared_ptr<const ResultTable> table);
+  void KeepForStop(int size);
   void MakeRoomFor(int size, const FourResistorOptions& options);
   void EmptyTable(int size);
   void TableFailed(int size, const std::exception_ptr& error);
