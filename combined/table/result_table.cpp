@@ -1,0 +1,356 @@
+#include "combined/table/result_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <new>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "combined/table/combination_search.h"
+#include "combined/table/connection_ranks.h"
+#include "combined/table/row_text.h"
+#include "combined/table/value_buckets.h"
+#include "platform/compare_text.h"
+#include "platform/machine_memory.h"
+#include "platform/ordered_chunks.h"
+#include "platform/parallel_parts.h"
+
+namespace kw::combined {
+
+namespace {
+
+// Bytes a table takes, per row: its id.
+constexpr long double kBytesPerRow = sizeof(uint32_t);
+
+// How often the building looks at its progress: often enough to stop and to report within a
+// fraction of a second, seldom enough to cost nothing.
+constexpr std::size_t kCombinationsPerCheckpoint = 4096;
+
+}  // namespace
+
+ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+                         const FourResistorOptions& options, TableProgress* progress)
+    : entries_(std::move(entries)),
+      writer_(entries_, size),
+      ranks_(entries_),
+      size_(size),
+      tolerance_(tolerance),
+      enabledKinds_(DistinctKinds(size, 0, options)) {
+  for (const ResistorEntry& entry : entries_) packedEntries_.push_back(ranks_.Pack(entry.text));
+  for (const Kind& kind : KindsOf(size_)) {
+    std::array<ConnectionRanks::Packed, 5> literals;
+    for (std::size_t p = 0; p < literals.size(); ++p) {
+      literals[p] = ranks_.Pack(PiecesOf(kind).literal[p]);
+    }
+    packedLiterals_.push_back(literals);
+  }
+  packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
+  Generate(options, progress);
+}
+
+bool ResultTable::BuiltFrom(const std::vector<ResistorEntry>& entries, double tolerance,
+                            const FourResistorOptions& options) const {
+  auto same = [](const ResistorEntry& a, const ResistorEntry& b) {
+    return a.text == b.text && a.value == b.value;
+  };
+  return tolerance == tolerance_ && enabledKinds_ == DistinctKinds(size_, 0, options) &&
+         std::equal(entries.begin(), entries.end(), entries_.begin(), entries_.end(), same);
+}
+
+long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
+                                        const FourResistorOptions& options) {
+  const long double mostRows = CombinationCount(entryCount, size) *
+                               static_cast<long double>(DistinctKinds(size, 0, options).size());
+  // A row id numbers every enabled form of every combination.
+  if (mostRows >= 4294967296.0L) return HUGE_VALL;
+  return mostRows * kBytesPerRow + CombinationNumbers::Bytes(entryCount, size);
+}
+
+// A repeated resistor makes some of a combination's forms write the same text; only its
+// distinct rows are made, and rows of different combinations always differ in their texts, so
+// the table holds each text once without a separate pass. Parts of the combinations are worked
+// out side by side, twice: first each row's bucket is counted per part, then each row's id is
+// placed in its bucket's share of the rows, rows of one part after those of the parts before.
+// Working each row's value out again costs less than keeping every row's bucket in between,
+// which took half as much memory again as the table.
+void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
+  const long double bytes = MemoryEstimate(entries_.size(), size_, options);
+  if (std::isinf(bytes)) throw std::bad_alloc();
+  RequireMemory(bytes);
+  combinations_ = CombinationNumbers(entries_.size(), size_);
+
+  // By repeat pattern: the places among the enabled forms of the forms that make a row.
+  const std::size_t formCount = enabledKinds_.size();
+  std::array<std::vector<uint8_t>, 8> rowForms;
+  for (unsigned pattern = 0; pattern < rowForms.size(); ++pattern) {
+    for (const uint8_t kind : DistinctKinds(size_, pattern, options)) {
+      const auto form = std::find(enabledKinds_.begin(), enabledKinds_.end(), kind);
+      rowForms[pattern].push_back(static_cast<uint8_t>(form - enabledKinds_.begin()));
+    }
+  }
+  Checkpoint(progress);
+  const std::size_t mostRows = combinations_.Count() * formCount;
+  ExpectWork(progress, 2 * mostRows);  // counted, then placed
+  const int parts = PartCount(mostRows);
+  const auto partCount = static_cast<std::size_t>(parts);
+  auto firstCombination = [&](std::size_t part) {
+    return combinations_.Count() * part / partCount;
+  };
+  const std::span<const Kind> kinds = KindsOf(size_);
+  // Calls row(id, kind, key, entryLength) for every row of the part's combinations, in order.
+  auto forEachRow = [&](std::size_t part, const auto& row) {
+    const std::size_t first = firstCombination(part);
+    const std::size_t last = firstCombination(part + 1);
+    combinations_.ForEach(first, last, [&](std::size_t c, const Indices& at) {
+      if ((c - first) % kCombinationsPerCheckpoint == 0 && c != first) {
+        Checkpoint(progress, kCombinationsPerCheckpoint * formCount);
+      }
+      std::array<double, 4> values{};
+      std::size_t entryLength = 0;
+      for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+        values[p] = entries_[at[p]].value;
+        entryLength += writer_.EntryLength(at[p]);
+      }
+      const auto id = static_cast<RowId>(c * formCount);
+      const auto pattern =
+          RepeatPattern(std::span<const uint16_t>(at.data(), static_cast<std::size_t>(size_)));
+      for (const uint8_t form : rowForms[pattern]) {
+        const std::size_t kind = enabledKinds_[form];
+        row(id + form, kind, FieldKeyOf(FastKindValue(kinds[kind], values)), entryLength);
+      }
+    });
+    const std::size_t done = last - first;
+    Checkpoint(progress, (done == 0 ? 0 : (done - 1) % kCombinationsPerCheckpoint + 1) * formCount);
+  };
+
+  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
+  std::vector<std::size_t> longest(partCount, 0);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& count = counts[part];
+    std::size_t partLongest = 0;
+    forEachRow(part, [&](RowId, std::size_t kind, FieldKey key, std::size_t entryLength) {
+      ++count[BucketOf(key)];
+      partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
+    });
+    longest[part] = partLongest;
+  });
+  longestText_ = *std::max_element(longest.begin(), longest.end());
+
+  // Each part's share of each bucket, buckets in ascending order, parts in order within one.
+  bucketStarts_.assign(kBucketCount + 1, 0);
+  uint32_t start = 0;
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    bucketStarts_[b] = start;
+    for (std::vector<uint32_t>& count : counts) start += std::exchange(count[b], start);
+  }
+  bucketStarts_[kBucketCount] = start;
+  bucketInOrder_.assign(kBucketCount, 0);
+  rowCount_ = start;
+
+  // Unset: every row is placed once below, a pass that can be cancelled, which zeroing
+  // hundreds of megabytes first could not.
+  rows_.resize(rowCount_);
+  RunInParts(parts, [&](int partIndex) {
+    std::vector<uint32_t>& next = counts[static_cast<std::size_t>(partIndex)];
+    forEachRow(static_cast<std::size_t>(partIndex),
+               [&](RowId id, std::size_t, FieldKey key, std::size_t) {
+                 rows_[next[BucketOf(key)]++] = id;
+               });
+  });
+}
+
+ResultTable::Row ResultTable::Decode(RowId id) const {
+  const std::size_t formCount = enabledKinds_.size();
+  Row row;
+  row.kindIndex = enabledKinds_[id % formCount];
+  row.kind = &KindsOf(size_)[row.kindIndex];
+  row.indices = combinations_.IndicesOf(id / formCount);
+  row.values = {};
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    row.values[p] = entries_[row.indices[p]].value;
+  }
+  return row;
+}
+
+bool ResultTable::Marked(const Row& row) const {
+  return IsMarked(std::span(row.values.data(), static_cast<std::size_t>(size_)), tolerance_);
+}
+
+FieldKey ResultTable::KeyOf(const Row& row) const {
+  return FieldKeyOf(FastKindValue(*row.kind, row.values));
+}
+
+std::size_t ResultTable::BucketAt(std::size_t row) const {
+  const auto after = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), row);
+  return static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
+}
+
+// The bucket's rows with their keys, in table order: rows sort by their printed values first
+// (the value fields decide wherever they differ), rows showing the same value follow their
+// connection texts. A bucket not yet in order is put in order here.
+void ResultTable::KeyedBucket(std::size_t bucket, KeyedRows& keyed) const {
+  RowId* const begin = rows_.data() + bucketStarts_[bucket];
+  RowId* const end = rows_.data() + bucketStarts_[bucket + 1];
+  keyed.clear();
+  for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
+  if (bucketInOrder_[bucket]) return;
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
+  for (std::size_t first = 0; first < keyed.size();) {
+    std::size_t last = first + 1;
+    while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
+    if (last - first > 1) {
+      SortEqualFields(begin + first, begin + last);
+      for (std::size_t i = first; i < last; ++i) keyed[i].second = begin[i];
+    }
+    first = last;
+  }
+  bucketInOrder_[bucket] = 1;
+}
+
+void ResultTable::PutBucketInOrder(std::size_t bucket) const {
+  if (bucketInOrder_[bucket]) return;
+  KeyedRows keyed;
+  KeyedBucket(bucket, keyed);
+}
+
+// The connections of rows with one printed value decide their order. Connections made of
+// plain characters are ordered by their first characters' ranks packed into one number, and
+// only rows that agree there compare their whole texts; other connections use the comparison
+// itself.
+void ResultTable::SortEqualFields(RowId* begin, RowId* end) const {
+  if (!ranks_.Usable()) {
+    SortByWholeConnection(begin, end);
+    return;
+  }
+  std::vector<std::pair<ConnectionRanks::Key, RowId>> tied;
+  tied.reserve(static_cast<std::size_t>(end - begin));
+  for (const RowId* id = begin; id != end; ++id) {
+    tied.emplace_back(ConnectionPrefix(Decode(*id)), *id);
+  }
+  std::sort(tied.begin(), tied.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < tied.size(); ++i) begin[i] = tied[i].second;
+  for (std::size_t first = 0; first < tied.size();) {
+    std::size_t last = first + 1;
+    while (last < tied.size() && tied[last].first == tied[first].first) ++last;
+    if (last - first > 1) SortByWholeConnection(begin + first, begin + last);
+    first = last;
+  }
+}
+
+void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
+  std::vector<std::pair<std::string, RowId>> texts;
+  for (const RowId* id = begin; id != end; ++id) {
+    std::string text;
+    const Row row = Decode(*id);
+    writer_.AppendConnectionAndMark(text, row.kindIndex, row.indices, Marked(row));
+    if (ranks_.Usable()) ranks_.ToRanks(text);
+    texts.emplace_back(std::move(text), *id);
+  }
+  const bool byRanks = ranks_.Usable();
+  std::sort(texts.begin(), texts.end(), [byRanks](const auto& a, const auto& b) {
+    return byRanks ? a.first < b.first : CompareText(a.first, b.first) < 0;
+  });
+  for (std::size_t i = 0; i < texts.size(); ++i) begin[i] = texts[i].second;
+}
+
+ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
+  const auto& literals = packedLiterals_[row.kindIndex];
+  std::array<const ConnectionRanks::Packed*, 10> pieces;
+  std::size_t count = 0;
+  pieces[count++] = &literals[0];
+  for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
+    pieces[count++] = &packedEntries_[row.indices[row.kind->places[p]]];
+    pieces[count++] = &literals[p + 1];
+  }
+  pieces[count++] = &packedMarks_[Marked(row) ? 1 : 0];
+  return ranks_.Prefix(std::span(pieces.data(), count));
+}
+
+std::string ResultTable::TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const {
+  return writer_.Text(row.kindIndex, row.indices, Marked(row), key, texts);
+}
+
+// Chunks are made of whole buckets, so that no bucket is put in order by two threads.
+void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& take) const {
+  constexpr std::size_t kChunkRows = 16384;
+  std::vector<std::size_t> chunkStarts{0};  // the first bucket of each chunk
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    if (bucketStarts_[b] - bucketStarts_[chunkStarts.back()] >= kChunkRows)
+      chunkStarts.push_back(b);
+  }
+  chunkStarts.push_back(kBucketCount);
+  const int parts = PartCount(rowCount_);
+  // The chunk's buffer only grows, so it is cleared once, when it is first made that long.
+  auto make = [&](std::size_t chunk, std::string& text) {
+    KeyedRows keyed;
+    ValueTexts cache;
+    std::size_t used = 0;
+    for (std::size_t b = chunkStarts[chunk]; b < chunkStarts[chunk + 1]; ++b) {
+      if (bucketStarts_[b] == bucketStarts_[b + 1]) continue;
+      KeyedBucket(b, keyed);
+      for (const auto& [key, id] : keyed) {
+        const ValueTexts& texts = writer_.TextsOfValue(key, cache);
+        const std::size_t most = writer_.MostBytes(texts);
+        if (text.size() - used < most) text.resize(std::max(2 * text.size(), used + most));
+        char* const at = text.data() + used;
+        const Row row = Decode(id);
+        char* end = writer_.WriteText(at, row.kindIndex, row.indices, Marked(row), key, texts);
+        *end++ = '\n';
+        used += static_cast<std::size_t>(end - at);
+      }
+    }
+    return used;
+  };
+  ForEachChunkInOrder(chunkStarts.size() - 1, parts == 1 ? 0 : parts, make, take);
+}
+
+std::string ResultTable::RowText(std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  return TextOf(row, key, writer_.TextsOfValue(key, valueTexts_));
+}
+
+// The grid's cells straight from the row: the field without its leading spaces, and what
+// follows the separator; a "*" there moves to the hidden column, leaving a space.
+ResultCells ResultTable::Cells(std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  const FieldKey key = KeyOf(row);
+  const ValueTexts& texts = writer_.TextsOfValue(key, valueTexts_);
+  ResultCells cells;
+  const std::string_view field =
+      texts.field.View().substr(0, texts.field.size() - kFieldSeparator.size());
+  cells.value = field.substr(std::min(field.size(), field.find_first_not_of(' ')));
+  cells.connection = TextOf(row, key, texts).substr(texts.field.size());
+  if (cells.connection.find('*') != std::string::npos) {
+    std::replace(cells.connection.begin(), cells.connection.end(), '*', ' ');
+    cells.mark.assign(1, '*');
+  }
+  return cells;
+}
+
+double ResultTable::Value(std::size_t index) const {
+  PutBucketInOrder(BucketAt(index));
+  const Row row = Decode(rows_[index]);
+  return FastKindValue(*row.kind, row.values);
+}
+
+void AppendToleranceRanges(ResultTable& table, double tolerance) {
+  table.writer_.SetRanges(tolerance, table.longestText_);
+  table.valueTexts_ = {};
+}
+
+ResultTable BuildResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
+                             const FourResistorOptions& options, TableProgress* progress) {
+  ResultTable table(std::move(entries), size, tolerance, options, progress);
+  if (tolerance != 0) AppendToleranceRanges(table, tolerance);
+  return table;
+}
+
+}  // namespace kw::combined
