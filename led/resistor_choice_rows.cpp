@@ -1,5 +1,7 @@
 #include "led/resistor_choice_rows.h"
 
+#include <algorithm>
+
 #include "platform/float_text.h"
 #include "platform/format.h"
 
@@ -44,8 +46,11 @@ combined::ResultRow RowOf(const std::string& source, const char* position, const
           side.overRated};
 }
 
+// Every series standard spans the same values, so they all miss a side together: one note
+// says so for them all.
 std::string MissingNote(const std::string& source, const char* position) {
-  return SourceName(source) + "には" + position + "の値がありません";
+  const std::string where = source == "list" ? "リスト" : "E系列（1 Ω～10 MΩ）";
+  return where + "には" + position + "の値がありません";
 }
 
 std::string ListNoteText(const ResistorChoices& choices) {
@@ -75,7 +80,10 @@ ResistorChoiceRows ChoiceRows(const ResistorChoices& choices) {
         {&choice.above, kAbove}, {&choice.below, kBelow}};
     for (const auto& [side, position] : sides) {
       if (!*side) {
-        rows.notes.push_back(MissingNote(choice.source, position));
+        std::string note = MissingNote(choice.source, position);
+        if (std::find(rows.notes.begin(), rows.notes.end(), note) == rows.notes.end()) {
+          rows.notes.push_back(std::move(note));
+        }
         continue;
       }
       rows.rows.push_back(RowOf(choice.source, position, **side));
