@@ -14,7 +14,7 @@
 #include <random>
 
 #include "app/main_window.h"
-#include "combined/e_series.h"
+#include "combined/series/e_series.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"

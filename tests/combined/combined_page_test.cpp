@@ -23,13 +23,13 @@
 #include <thread>
 
 #include "app/main_window.h"
-#include "combined/e_series.h"
-#include "combined/result_table.h"
-#include "combined/ui/busy_panel.h"
-#include "combined/ui/work_thread.h"
+#include "combined/series/e_series.h"
+#include "combined/table/result_table.h"
+#include "combined/table/ui/busy_panel.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "platform/work_thread.h"
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
@@ -590,14 +590,14 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(bool, noMemory);
     QFETCH(QString, message);
     int starts = 0;
-    kw::combined::SetWorkThreadStarter([&](std::function<void()> work) {
+    kw::SetWorkThreadStarter([&](std::function<void()> work) {
       if (++starts < failingStart) return std::thread(std::move(work)).detach();
       if (noMemory) throw std::bad_alloc();
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     TypeList("10,1000");
     const bool ended = Calculate();
-    kw::combined::SetWorkThreadStarter(nullptr);
+    kw::SetWorkThreadStarter(nullptr);
     QVERIFY(ended);
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(boxes_[0].message), message);
