@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combined/combination_forms.h"
-#include "combined/e_series.h"
-#include "combined/one_value.h"
-#include "combined/row_text.h"
+#include "combined/list/one_value.h"
+#include "combined/series/e_series.h"
+#include "combined/table/combination_forms.h"
+#include "combined/table/row_text.h"
 #include "led/resistor_choice.h"
 #include "platform/compare_text.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 
 namespace kw::led {
 

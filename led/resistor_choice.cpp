@@ -1,6 +1,6 @@
 #include "led/resistor_choice.h"
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 #include "led/nearest_resistors.h"
 #include "led/remaining_voltage.h"
 #include "led/series_resistance.h"

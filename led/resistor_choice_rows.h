@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/result_rows.h"
+#include "combined/table/result_rows.h"
 #include "led/resistor_choice.h"
 
 namespace kw::led {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/ui/result_rows_window.h"
+#include "combined/table/ui/result_rows_window.h"
 #include "led/led_circuit.h"
 
 namespace kw::led {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/combination_forms.h"
+#include "combined/table/combination_forms.h"
 #include "platform/compare_text.h"
 #include "tests/support/resistor_entries.h"
 
