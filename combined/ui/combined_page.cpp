@@ -131,6 +131,10 @@ void CombinedPage::OnWindowCreate() {
 // from the list as it stood and the tolerance as it was once the list was read; the
 // four-resistor options are read when that table is started. The button stays disabled until
 // the end, so a click meanwhile is lost; 中止 puts back what the grids showed before.
+std::vector<std::string> CombinedPage::ListLines() const {
+  return MemoLines(list_);
+}
+
 void CombinedPage::OnCalculate() {
   std::vector<std::string> lines = MemoLines(list_);
   listAsRead_ = list_->toPlainText();

@@ -43,6 +43,8 @@ class CombinedPage : public Page {
   // Asks for a divider and lists the pairs of the list's resistors that meet it (the
   // four-resistor page asks through this too).
   void AskDivider();
+  // The list's lines as they stand, for the other pages that choose from it.
+  std::vector<std::string> ListLines() const;
   // The list's files (the four-resistor page's keys reach them through this).
   ListFiles* Files() const { return files_; }
 
