@@ -172,10 +172,14 @@ ListResult ReadResistorList(const std::vector<std::string>& input, TableProgress
   std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
     return CompareText(a.sortText, b.sortText) < 0;
   });
+  // From about 10^11 ohms up two keys can store as one double; of those the first stays too,
+  // so that every entry is a value of its own.
   result.lines.clear();
   for (std::size_t i = 0; i < keyed.size(); ++i) {
     if (i > 0 && keyed[i].key == keyed[i - 1].key) continue;
-    result.entries.push_back({keyed[i].line, StoreDouble(StrToFloat(keyed[i].key))});
+    const double value = StoreDouble(StrToFloat(keyed[i].key));
+    if (!result.entries.empty() && result.entries.back().value == value) continue;
+    result.entries.push_back({keyed[i].line, value});
     result.lines.push_back(std::move(keyed[i].line));
   }
   return result;
