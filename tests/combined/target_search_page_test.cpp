@@ -375,14 +375,14 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
   // Closing the result window while the list is searched ends the search: its thread goes.
   void closingTheResultWindowEndsTheSearch() {
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::combined::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
     QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
-    QCOMPARE(kw::test::WorkThreadCount(), threadsBefore + 1);
+    QCOMPARE(kw::combined::RunningWorkThreads(), threadsBefore + 1);
     Control<QWidget>("TargetResultWindow")->close();
     DeleteClosed();
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE(kw::combined::RunningWorkThreads(), threadsBefore);
     QVERIFY(boxes_.empty());
   }
 
