@@ -52,9 +52,10 @@ std::string WithMarkingPoint(std::string piece) {
 }
 
 // Lines of one input line: signs removed, half-width, split at the commas, marking notation
-// written with its point.
+// written with its point. The ohm sign U+2126, which looks exactly like "Ω", goes as "Ω" does.
 std::vector<std::string> SplitLine(const std::string& line) {
-  std::string text = ReplaceAll(HalfWidth(ReplaceAll(line, "Ω", "")), " ", "");
+  const std::string withoutOhms = ReplaceAll(ReplaceAll(line, "Ω", ""), "\u2126", "");
+  std::string text = ReplaceAll(HalfWidth(withoutOhms), " ", "");
   text = ReplaceAll(ReplaceAll(text, ",", "\n"), "､", "\n");
   std::vector<std::string> pieces;
   std::size_t start = 0;
