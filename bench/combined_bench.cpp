@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "bench/table_floor.h"
-#include "combined/combination_search.h"
-#include "combined/resistor_list.h"
-#include "combined/result_table.h"
+#include "combined/list/resistor_list.h"
+#include "combined/table/combination_search.h"
+#include "combined/table/result_table.h"
 #include "tools/calc_protocol.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <random>
 
-#include "combined/divider_pairs.h"
-#include "combined/e_series.h"
-#include "combined/resistor_list.h"
+#include "combined/divider/divider_pairs.h"
+#include "combined/list/resistor_list.h"
+#include "combined/series/e_series.h"
 
 namespace {
 

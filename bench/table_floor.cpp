@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "bench/radix_sort.h"
-#include "combined/combination_search.h"
+#include "combined/table/combination_search.h"
 
 namespace kw::bench {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "combined/combination_forms.h"
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
+#include "combined/table/combination_forms.h"
 
 namespace kw::bench {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 #include "platform/box_error.h"
 
 namespace kw::combined {

@@ -181,7 +181,10 @@ const OpTable& AllOps() {
   static const OpTable table = [] {
     OpTable ops;
     RegisterPlatformOps(ops);
-    RegisterCombinedOps(ops);
+    RegisterListOps(ops);
+    RegisterTableOps(ops);
+    RegisterTargetOps(ops);
+    RegisterSeriesOps(ops);
     RegisterDividerOps(ops);
     RegisterLedOps(ops);
     RegisterHalfAngleOps(ops);

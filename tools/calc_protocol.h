@@ -69,7 +69,10 @@ Json BoxErrorAnswer(const Json& errorName, const BoxError& error);
 
 // Each subsystem adds its operations.
 void RegisterPlatformOps(OpTable& table);
-void RegisterCombinedOps(OpTable& table);
+void RegisterListOps(OpTable& table);
+void RegisterTableOps(OpTable& table);
+void RegisterTargetOps(OpTable& table);
+void RegisterSeriesOps(OpTable& table);
 void RegisterDividerOps(OpTable& table);
 void RegisterLedOps(OpTable& table);
 void RegisterHalfAngleOps(OpTable& table);

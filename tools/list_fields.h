@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 #include "tools/calc_protocol.h"
 
 namespace kw::calc {

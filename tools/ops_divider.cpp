@@ -1,10 +1,10 @@
 #include <string>
 #include <utility>
 
-#include "combined/divider_pairs.h"
-#include "combined/divider_rows.h"
-#include "combined/divider_settings.h"
-#include "combined/resistor_list.h"
+#include "combined/divider/divider_pairs.h"
+#include "combined/divider/divider_rows.h"
+#include "combined/divider/divider_settings.h"
+#include "combined/list/resistor_list.h"
 #include "tools/calc_protocol.h"
 #include "tools/list_fields.h"
 

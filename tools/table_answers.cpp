@@ -18,6 +18,11 @@ uint64_t Fnv(uint64_t hash, std::string_view bytes) {
 
 }  // namespace
 
+combined::FourResistorOptions OptionsField(const Json& request) {
+  return {BoolField(request, "series", true), BoolField(request, "parallel", true),
+          BoolField(request, "mixed", true)};
+}
+
 std::string TableHash(const combined::ResultTable& table) {
   uint64_t hash = kFnvOffset;
   table.ForEachTextChunk([&](std::string_view chunk) { hash = Fnv(hash, chunk); });

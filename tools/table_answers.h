@@ -2,10 +2,23 @@
 
 #include <string>
 
-#include "combined/result_table.h"
+#include "combined/table/result_table.h"
 #include "tools/answer_writer.h"
 
 namespace kw::calc {
+
+// The sizes of the tables, in the order the window builds them.
+inline constexpr int kTableSizes[] = {2, 3, 4};
+
+// What a calculation over the tables asks for besides the list.
+struct TableRequest {
+  std::string toleranceText;
+  combined::FourResistorOptions options;
+};
+
+// The request's "series", "parallel" and "mixed" connections of four resistors, each made
+// unless it is false.
+combined::FourResistorOptions OptionsField(const Json& request);
 
 // FNV-1a 64 over the row texts in table order, each followed by a line feed, as 16 hex digits.
 std::string TableHash(const combined::ResultTable& table);

@@ -1,7 +1,7 @@
 #include "combined/ui/four_resistor_page.h"
 
+#include "combined/target/ui/target_search.h"
 #include "combined/ui/page_actions.h"
-#include "combined/ui/target_search.h"
 #include "platform/qt/controls.h"
 
 namespace kw::combined {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "combined/result_table.h"
-#include "combined/ui/count_label.h"
-#include "combined/ui/result_grid.h"
+#include "combined/table/result_table.h"
+#include "combined/table/ui/count_label.h"
+#include "combined/table/ui/result_grid.h"
 #include "platform/qt/page.h"
 #include "platform/qt/string_grid.h"
 

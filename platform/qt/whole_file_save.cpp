@@ -27,8 +27,7 @@ FileFailure SaveWholeFile(const QString& path, std::string_view bytes) {
   QSaveFile file(path);
   errno = 0;
   const auto size = static_cast<qint64>(bytes.size());
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
-      !file.flush()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.flush()) {
     return Failure(target);
   }
   if (!file.commit()) return Failure(target);

@@ -23,13 +23,13 @@
 #include <thread>
 
 #include "app/main_window.h"
-#include "combined/e_series.h"
-#include "combined/result_table.h"
-#include "combined/ui/busy_panel.h"
-#include "combined/ui/work_thread.h"
+#include "combined/series/e_series.h"
+#include "combined/table/result_table.h"
+#include "combined/table/ui/busy_panel.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "platform/work_thread.h"
 #ifndef _WIN32
 #include "tests/support/address_space_limit.h"
 #endif
@@ -448,7 +448,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(double, heldAt);
     QFETCH(bool, untilDone);
     QFETCH(bool, closed);
-    const int threadsBefore = kw::combined::RunningWorkThreads();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(untilDone ? std::nullopt : std::optional<double>(heldAt));
     QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
     // No event is served while the test waits, so a finished table stays queued for the event
@@ -459,7 +459,7 @@ class CombinedPageTest : public kw::test::FormTest {
     if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(kw::combined::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
   }
 
   // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
@@ -488,7 +488,7 @@ class CombinedPageTest : public kw::test::FormTest {
                               Row(three, 30).join('|'),
                               Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
     const int topRow = three->TopRow();
-    const int threadsBefore = kw::combined::RunningWorkThreads();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(0);
 
     auto* memo = Control<QPlainTextEdit>("Memo1");
@@ -511,7 +511,7 @@ class CombinedPageTest : public kw::test::FormTest {
     }
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QTRY_COMPARE(kw::combined::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
     QCoreApplication::processEvents();  // nothing of the stopped work arrives
     QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
     QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),
@@ -576,11 +576,11 @@ class CombinedPageTest : public kw::test::FormTest {
     for (const std::string& line : kw::combined::SeriesValues("E12", "10", "820k").lines) {
       sixty << QString::fromStdString(line);
     }
-    const int threadsBefore = kw::combined::RunningWorkThreads();
+    const int threadsBefore = kw::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
     QVERIFY(Calculate());
     // A work thread that has handed its table over may hold it a moment longer.
-    QTRY_COMPARE(kw::combined::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
     const QString fourCount = CountText("Label2");
     const long double building =
         kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});
@@ -610,14 +610,14 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(bool, noMemory);
     QFETCH(QString, message);
     int starts = 0;
-    kw::combined::SetWorkThreadStarter([&](std::function<void()> work) {
+    kw::SetWorkThreadStarter([&](std::function<void()> work) {
       if (++starts < failingStart) return std::thread(std::move(work)).detach();
       if (noMemory) throw std::bad_alloc();
       throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     });
     TypeList("10,1000");
     const bool ended = Calculate();
-    kw::combined::SetWorkThreadStarter(nullptr);
+    kw::SetWorkThreadStarter(nullptr);
     QVERIFY(ended);
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(boxes_[0].message), message);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "combined/list_file.h"
+#include "combined/list/list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace kw::combined;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

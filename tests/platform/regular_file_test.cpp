@@ -31,7 +31,8 @@ class RegularFile : public testing::Test {
 
   // The path in UTF-8, as the program passes it.
   std::string Path(const char* name) const {
-    const std::u8string path = (folder_ / fs::path(reinterpret_cast<const char8_t*>(name))).u8string();
+    const std::u8string path =
+        (folder_ / fs::path(reinterpret_cast<const char8_t*>(name))).u8string();
     return std::string(path.begin(), path.end());
   }
 

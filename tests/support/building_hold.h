@@ -14,8 +14,8 @@
 #include <thread>
 #include <utility>
 
-#include "combined/table_progress.h"
-#include "combined/ui/work_thread.h"
+#include "platform/table_progress.h"
+#include "platform/work_thread.h"
 
 namespace kw::test {
 
@@ -54,9 +54,8 @@ class BuildingHold {
   explicit BuildingHold(std::optional<double> holdAt) : state_(std::make_shared<State>()) {
     state_->holdAt = holdAt;
     // The work holds the state, so a building that outlives the seam finds it still there.
-    combined::SetCheckpointHold(
-        [state = state_](combined::TableProgress& progress) { state->AtCheckpoint(progress); });
-    combined::SetWorkThreadStarter([state = state_](std::function<void()> work) {
+    SetCheckpointHold([state = state_](TableProgress& progress) { state->AtCheckpoint(progress); });
+    SetWorkThreadStarter([state = state_](std::function<void()> work) {
       const bool watched = state->threadArmed.exchange(false);
       std::thread([state, watched, work = std::move(work)] {
         work();
@@ -65,8 +64,8 @@ class BuildingHold {
     });
   }
   ~BuildingHold() {
-    combined::SetCheckpointHold(nullptr);
-    combined::SetWorkThreadStarter(nullptr);
+    SetCheckpointHold(nullptr);
+    SetWorkThreadStarter(nullptr);
   }
   BuildingHold(const BuildingHold&) = delete;
   BuildingHold& operator=(const BuildingHold&) = delete;
@@ -89,7 +88,7 @@ class BuildingHold {
     OnceEvent held;
     OnceEvent ended;
 
-    void AtCheckpoint(combined::TableProgress& progress) {
+    void AtCheckpoint(TableProgress& progress) {
       if (!holdArmed || !holdAt) return;
       const auto total = static_cast<double>(progress.Total());
       if (*holdAt > 0 && (total == 0 || static_cast<double>(progress.Done()) < *holdAt * total))

@@ -3,7 +3,12 @@
 // The base of the window tests that open the main window afresh for every test: the window
 // made and shown, its message boxes recorded, and its controls found by their designed names.
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -32,6 +37,29 @@ class FormTest : public QObject {
   void CloseForm() {
     form_.reset();
     SetBoxRecorder(nullptr);
+  }
+
+  // Closed dialogs and windows go at once, so that each name is found once.
+  static void DeleteClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Presses OK in the dialog with the designed name `dialog`.
+  void PressOk(const char* dialog) {
+    auto* buttons = Control<QDialog>(dialog)->findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    DeleteClosed();
+  }
+
+  // Full-width text arrives as an input method would deliver it, at once.
+  static void Enter(QLineEdit* edit, const QString& text) {
+    bool ascii = true;
+    for (const QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+      kw::test::Type(edit, text);
+    } else {
+      edit->setText(text);
+    }
   }
 
   // Brings the page with the designed name `name` to the front.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "combined/resistor_list.h"
+#include "combined/list/resistor_list.h"
 #include "platform/float_text.h"
 
 namespace kw::test {

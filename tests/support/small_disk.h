@@ -34,8 +34,12 @@ class SmallDisk {
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
 
-  bool Mounted() const { return mounted_; }
-  QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
+  bool Mounted() const {
+    return mounted_;
+  }
+  QString Path(const QString& name) const {
+    return QDir(folder_).filePath(name);
+  }
 
   // Takes all the room that is left with the file "filler".
   void Fill() const {

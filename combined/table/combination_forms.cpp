@@ -1,0 +1,244 @@
+#include "combined/table/combination_forms.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/float_checks.h"
+
+namespace kw::combined {
+
+namespace {
+
+constexpr Form kForms[] = {
+    {"%s S %s", FormGroup::Series},
+    {"%s P %s", FormGroup::Parallel},
+    {"%s S %s S %s", FormGroup::Series},
+    {"%s S (%s P %s)", FormGroup::Mixed},
+    {"%s P (%s S %s)", FormGroup::Mixed},
+    {"%s P %s P %s", FormGroup::Parallel},
+    {"%s S %s S %s S %s", FormGroup::Series},
+    {"%s P %s P %s P %s", FormGroup::Parallel},
+    {"%s S %s S (%s P %s)", FormGroup::Mixed},
+    {"%s S (%s P %s P %s)", FormGroup::Mixed},
+    {"(%s P %s) S (%s P %s)", FormGroup::Mixed},
+    {"%s S {(%s S %s) P %s}", FormGroup::Mixed},
+    {"(%s S %s) P (%s S %s)", FormGroup::Mixed},
+    {"(%s S %s S %s) P %s", FormGroup::Mixed},
+};
+
+constexpr uint8_t A = 0, B = 1, C = 2, D = 3;
+
+constexpr Kind kPairKinds[] = {
+    {kTwoSeries, {A, B}},
+    {kTwoParallel, {A, B}},
+};
+
+constexpr Kind kTripleKinds[] = {
+    {kThreeSeries, {A, B, C}},       {kSeriesOfParallel3, {A, B, C}},
+    {kSeriesOfParallel3, {B, A, C}}, {kSeriesOfParallel3, {C, A, B}},
+    {kParallelOfSeries3, {A, B, C}}, {kParallelOfSeries3, {B, A, C}},
+    {kParallelOfSeries3, {C, A, B}}, {kThreeParallel, {A, B, C}},
+};
+
+constexpr Kind kQuadrupleKinds[] = {
+    {kFourSeries, {A, B, C, D}},
+    {kFourParallel, {A, B, C, D}},
+    {kTwoSeriesThenParallel, {A, B, C, D}},
+    {kTwoSeriesThenParallel, {A, C, B, D}},
+    {kTwoSeriesThenParallel, {A, D, B, C}},
+    {kTwoSeriesThenParallel, {B, C, A, D}},
+    {kTwoSeriesThenParallel, {B, D, A, C}},
+    {kTwoSeriesThenParallel, {C, D, A, B}},
+    {kSeriesThenThreeParallel, {A, B, C, D}},
+    {kSeriesThenThreeParallel, {B, A, C, D}},
+    {kSeriesThenThreeParallel, {C, A, B, D}},
+    {kSeriesThenThreeParallel, {D, A, B, C}},
+    {kParallelPairsInSeries, {A, B, C, D}},
+    {kParallelPairsInSeries, {A, C, B, D}},
+    {kParallelPairsInSeries, {A, D, B, C}},
+    {kSeriesThenPairParallelToOne, {A, B, C, D}},
+    {kSeriesThenPairParallelToOne, {A, B, D, C}},
+    {kSeriesThenPairParallelToOne, {A, C, D, B}},
+    {kSeriesThenPairParallelToOne, {B, A, C, D}},
+    {kSeriesThenPairParallelToOne, {B, A, D, C}},
+    {kSeriesThenPairParallelToOne, {B, C, D, A}},
+    {kSeriesThenPairParallelToOne, {C, A, B, D}},
+    {kSeriesThenPairParallelToOne, {C, A, D, B}},
+    {kSeriesThenPairParallelToOne, {C, B, D, A}},
+    {kSeriesThenPairParallelToOne, {D, A, B, C}},
+    {kSeriesThenPairParallelToOne, {D, A, C, B}},
+    {kSeriesThenPairParallelToOne, {D, B, C, A}},
+    {kSeriesPairsInParallel, {A, B, C, D}},
+    {kSeriesPairsInParallel, {A, C, B, D}},
+    {kSeriesPairsInParallel, {A, D, B, C}},
+    {kThreeSeriesInParallel, {A, B, C, D}},
+    {kThreeSeriesInParallel, {A, B, D, C}},
+    {kThreeSeriesInParallel, {A, C, D, B}},
+    {kThreeSeriesInParallel, {B, C, D, A}},
+};
+
+using Ext = long double;
+
+// x y / (x + y), the parallel pair.
+template <typename Div>
+Ext Parallel2(Ext x, Ext y, Div divide) {
+  return divide(x * y, x + y);
+}
+
+// x y z / (x y + x z + y z).
+template <typename Div>
+Ext Parallel3(Ext x, Ext y, Ext z, Div divide) {
+  return divide(x * y * z, x * y + x * z + y * z);
+}
+
+// The sum of the three values other than the one at `skipped`, added in ascending order.
+Ext SumWithout(const std::array<double, 4>& v, uint8_t skipped) {
+  Ext sum = 0;
+  bool first = true;
+  for (uint8_t p = 0; p < 4; ++p) {
+    if (p == skipped) continue;
+    sum = first ? Ext{v[p]} : sum + v[p];
+    first = false;
+  }
+  return sum;
+}
+
+// The value in the form's grouping, every division through `divide`.
+template <typename Div>
+Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
+  const Ext w = v[kind.places[0]], x = v[kind.places[1]];
+  const Ext y = v[kind.places[2]], z = v[kind.places[3]];
+  switch (kind.form) {
+    case kTwoSeries:
+      return w + x;
+    case kTwoParallel:
+      return Parallel2(w, x, divide);
+    case kThreeSeries:
+      return w + x + y;
+    case kSeriesOfParallel3:
+      return Parallel2(x, y, divide) + w;
+    case kParallelOfSeries3:
+      return divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
+    case kThreeParallel:
+      return Parallel3(w, x, y, divide);
+    case kFourSeries:
+      return w + x + y + z;
+    case kFourParallel:
+      return divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
+    case kTwoSeriesThenParallel:
+      return (w + x) + Parallel2(y, z, divide);
+    case kSeriesThenThreeParallel:
+      return Parallel3(x, y, z, divide) + w;
+    case kParallelPairsInSeries:
+      return Parallel2(w, x, divide) + Parallel2(y, z, divide);
+    case kSeriesThenPairParallelToOne:
+      return divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
+    case kSeriesPairsInParallel:
+      return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
+    case kThreeSeriesInParallel:
+      return divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
+  }
+  return 0;
+}
+
+struct CheckedDivide {
+  Ext operator()(Ext a, Ext b) const { return Divide(a, b); }
+};
+
+struct PlainDivide {
+  Ext operator()(Ext a, Ext b) const { return a / b; }
+};
+
+}  // namespace
+
+const Form& FormOf(const Kind& kind) {
+  return kForms[kind.form];
+}
+
+const FormPieces& PiecesOf(const Kind& kind) {
+  static const auto pieces = [] {
+    std::array<FormPieces, std::size(kForms)> all{};
+    for (std::size_t f = 0; f < all.size(); ++f) {
+      std::string_view rest = kForms[f].connection;
+      for (std::size_t at; (at = rest.find("%s")) != std::string_view::npos;
+           rest.remove_prefix(at + 2)) {
+        all[f].literal[static_cast<std::size_t>(all[f].places++)] = rest.substr(0, at);
+      }
+      all[f].literal[static_cast<std::size_t>(all[f].places)] = rest;
+    }
+    return all;
+  }();
+  return pieces[kind.form];
+}
+
+std::span<const Kind> KindsOf(int size) {
+  switch (size) {
+    case 2:
+      return kPairKinds;
+    case 3:
+      return kTripleKinds;
+    default:
+      return kQuadrupleKinds;
+  }
+}
+
+double KindValue(const Kind& kind, const std::array<double, 4>& values) {
+  return StoreDouble(Value(kind, values, CheckedDivide{}));
+}
+
+// Every division's result only ever meets sums, so a division that faults (by zero, 0 / 0)
+// leaves an infinity or NaN in the stored double; only then are the checks run, and they
+// raise the fault that the checked computation meets first.
+double FastKindValue(const Kind& kind, const std::array<double, 4>& values) {
+  const auto stored = static_cast<double>(Value(kind, values, PlainDivide{}));
+  if (std::isfinite(stored)) [[likely]]
+    return stored;
+  return KindValue(kind, values);
+}
+
+bool IsMarked(std::span<const double> values, double tolerance) {
+  for (std::size_t x = 0; x < values.size(); ++x) {
+    for (std::size_t y = 0; y < values.size(); ++y) {
+      if (x != y && Ext{values[x]} * tolerance > values[y]) return true;
+    }
+  }
+  return false;
+}
+
+bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options) {
+  if (size != 4) return true;
+  switch (group) {
+    case FormGroup::Series:
+      return options.series;
+    case FormGroup::Parallel:
+      return options.parallel;
+    case FormGroup::Mixed:
+      return options.mixed;
+  }
+  return false;
+}
+
+std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options) {
+  // Resistors joined by the pattern share one label; a row's text is its form and the labels
+  // in its places.
+  std::array<uint8_t, 4> label{0, 1, 2, 3};
+  for (std::size_t p = 1; p < static_cast<std::size_t>(size); ++p) {
+    if (pattern & (1u << (p - 1))) label[p] = label[p - 1];
+  }
+  const std::span<const Kind> kinds = KindsOf(size);
+  std::vector<std::array<uint8_t, 5>> seen;
+  std::vector<uint8_t> distinct;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (!IsEnabled(FormOf(kinds[k]).group, size, options)) continue;
+    std::array<uint8_t, 5> text{kinds[k].form};
+    for (std::size_t p = 0; p < static_cast<std::size_t>(size); ++p) {
+      text[p + 1] = label[kinds[k].places[p]];
+    }
+    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+    seen.push_back(text);
+    distinct.push_back(static_cast<uint8_t>(k));
+  }
+  return distinct;
+}
+
+}  // namespace kw::combined

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "combined/list/resistor_list.h"
+#include "combined/table/combination_forms.h"
+#include "platform/table_progress.h"
+
+namespace kw::combined {
+
+// How many rows a search may ask for.
+inline constexpr int kMostNearestCombinations = 50;
+
+// One row that the table of a size would hold.
+struct NearestCombination {
+  std::string text;       // as the table writes it, its range included
+  double value = 0;       // as the table computes it, not as printed
+  std::string deviation;  // DeviationText(value, target)
+  bool exact = false;     // the value is the target
+  bool marked = false;    // one resistor smaller than another's tolerance: shown red
+};
+
+// The `count` (1 to kMostNearestCombinations) rows nearest `target` (ohms, positive) that the
+// table of `size` (2, 3 or 4) of the entries would hold, found without building it: nearest
+// first, rows equally near in table order, each row text once; fewer where the table would
+// hold fewer. The entries are as ReadResistorList gives them.
+//
+// Every connection is a tree of series and parallel joins with a join of exactly two leaves,
+// and with the other leaves fixed its value grows with that pair's value. So each form is
+// searched as a sorted list of pair values against every choice of the other leaves (none,
+// one resistor, two resistors, or another pair from a sorted list), halving the list for the
+// pair that meets the target and walking away from it either side while rows could still be
+// among the nearest: about n² log n work and memory for n² pairs, not n⁴. The choices whose
+// rows come nearest the target are walked first, so that the others are bounded at once
+// wherever the target lies, far beyond every row too. Values are worked
+// out in the table's own formulas only for the rows walked past. Lists with a value that is
+// not positive, where the values no longer grow with the pairs, are searched in their table.
+//
+// Raises std::bad_alloc before it starts when the machine cannot give what the search needs,
+// and TableCancelled once the progress, if given, is cancelled.
+std::vector<NearestCombination> FindNearestCombinations(const std::vector<ResistorEntry>& entries,
+                                                        int size, double tolerance,
+                                                        const FourResistorOptions& options,
+                                                        double target, int count,
+                                                        TableProgress* progress = nullptr);
+
+// The bytes the search over `entryCount` values takes at most; infinite where it cannot
+// number the pairs.
+long double NearestCombinationsMemory(std::size_t entryCount);
+
+}  // namespace kw::combined

@@ -1,0 +1,46 @@
+#include "combined/target/ui/target_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "combined/box_places.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/window_placement.h"
+
+namespace kw::combined {
+
+TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
+    : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
+  setObjectName(QString::fromLatin1(kName));
+  setWindowTitle(QStringLiteral("目標値を検索"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  edit_->setObjectName(QStringLiteral("TargetEdit"));
+  edit_->selectAll();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &TargetDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &TargetDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  auto* caption = new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this);
+  caption->setBuddy(edit_);
+  layout->addWidget(caption);
+  layout->addWidget(edit_);
+  layout->addWidget(buttons);
+  OpenBeside(this, page->window());
+}
+
+void TargetDialog::accept() {
+  const OneValue target = ReadOneValue(edit_->text().toStdString());
+  if (target.problem != ValueProblem::None) {
+    ShowErrorBoxAt(page_, ErrorBoxAt(kListBoxPlace, OneValueMessage("目標値", target)));
+    edit_->setFocus();
+    return;
+  }
+  emit chosen(target);
+  QDialog::accept();
+}
+
+}  // namespace kw::combined

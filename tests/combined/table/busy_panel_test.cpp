@@ -1,0 +1,47 @@
+// The busy panel keeps its caption and its bar follows the table's progress as it is made.
+#include <QProgressBar>
+#include <QTest>
+
+#include "combined/table/ui/busy_panel.h"
+
+using kw::TableProgress;
+using kw::combined::BusyPanel;
+
+class BusyPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void barFollowsTheProgressUnderTheCaption() {
+    QWidget page;
+    page.resize(665, 414);
+    auto* panel = new BusyPanel(&page);
+    page.show();
+    QVERIFY(!panel->isVisible());
+    auto* bar = panel->findChild<QProgressBar*>();
+    QVERIFY(bar);
+
+    auto progress = std::make_shared<TableProgress>();
+    panel->Follow(progress);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->text(), QStringLiteral("処理中です"));
+    QVERIFY(panel->contentsRect().contains(bar->geometry()));
+    QCOMPARE(bar->value(), 0);  // nothing known yet
+
+    progress->Expect(200);
+    const std::pair<int, int> steps[] = {{20, 100}, {80, 500}, {100, 1000}};
+    for (const auto& [advance, shown] : steps) {
+      progress->Advance(static_cast<std::uint64_t>(advance));
+      QTRY_COMPARE(bar->value(), shown);
+      QCOMPARE(panel->text(), QStringLiteral("処理中です"));
+    }
+
+    // A new table starts its bar from the beginning.
+    panel->Follow(std::make_shared<TableProgress>());
+    QCOMPARE(bar->value(), 0);
+    panel->Finish();
+    QVERIFY(!panel->isVisible());
+  }
+};
+
+QTEST_MAIN(BusyPanelTest)
+#include "busy_panel_test.moc"
