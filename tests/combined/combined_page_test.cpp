@@ -459,7 +459,7 @@ class CombinedPageTest : public kw::test::FormTest {
     if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
   }
 
   // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
@@ -511,7 +511,7 @@ class CombinedPageTest : public kw::test::FormTest {
     }
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QCoreApplication::processEvents();  // nothing of the stopped work arrives
     QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
     QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),
@@ -580,7 +580,7 @@ class CombinedPageTest : public kw::test::FormTest {
     Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
     QVERIFY(Calculate());
     // A work thread that has handed its table over may hold it a moment longer.
-    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     const QString fourCount = CountText("Label2");
     const long double building =
         kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});

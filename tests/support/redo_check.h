@@ -17,7 +17,7 @@
 namespace kw::test {
 
 inline const QKeySequence kRedoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 
 inline QString BoxText(const QWidget* box) {
   if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();

@@ -355,7 +355,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     QCOMPARE(kw::RunningWorkThreads(), threadsBefore + 1);
     Control<QWidget>("TargetResultWindow")->close();
     DeleteClosed();
-    QTRY_COMPARE(kw::RunningWorkThreads(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QVERIFY(boxes_.empty());
   }
 
