@@ -1,4 +1,5 @@
 // kiriwame-calc: one JSON request per input line, one JSON answer per output line.
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
   QGuiApplication app(argc, argv);
+  // The toolkit reads the font configuration as it shuts down where nothing has read it yet,
+  // and the font library crashes where the memory ends there, after every answer was given.
+  // Read here, the fonts take their memory before any request, as the pictures need them.
+  QFontDatabase::families();
   std::ios::sync_with_stdio(false);
   kw::calc::ServeRequests(std::cin, std::cout);
   return 0;
