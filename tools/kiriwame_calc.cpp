@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
   QGuiApplication app(argc, argv);
-  // The toolkit reads the font configuration as it shuts down where nothing has read it yet,
-  // and the font library crashes where the memory ends there, after every answer was given.
-  // Read here, the fonts take their memory before any request, as the pictures need them.
+  // Qt reads the system's font configuration when its font database is first used, and at the
+  // end if it never was. Read at the start, where memory is plenty, it leaves nothing to
+  // allocate at the end of a run in which memory has run out.
   QFontDatabase::families();
   std::ios::sync_with_stdio(false);
   kw::calc::ServeRequests(std::cin, std::cout);

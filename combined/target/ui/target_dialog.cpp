@@ -11,13 +11,18 @@
 
 namespace kw::combined {
 
-TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
-    : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
+TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget, bool lastAllForms)
+    : QDialog(page),
+      page_(page),
+      edit_(new QLineEdit(lastTarget, this)),
+      allForms_(new QCheckBox(QStringLiteral("表にない接続も含める"), this)) {
   setObjectName(QString::fromLatin1(kName));
   setWindowTitle(QStringLiteral("目標値を検索"));
   setAttribute(Qt::WA_DeleteOnClose);
   edit_->setObjectName(QStringLiteral("TargetEdit"));
   edit_->selectAll();
+  allForms_->setObjectName(QStringLiteral("AllFormsCheck"));
+  allForms_->setChecked(lastAllForms);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -28,6 +33,7 @@ TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
   caption->setBuddy(edit_);
   layout->addWidget(caption);
   layout->addWidget(edit_);
+  layout->addWidget(allForms_);
   layout->addWidget(buttons);
   OpenBeside(this, page->window());
 }
@@ -39,7 +45,7 @@ void TargetDialog::accept() {
     edit_->setFocus();
     return;
   }
-  emit chosen(target);
+  emit chosen(target, allForms_->isChecked());
   QDialog::accept();
 }
 
