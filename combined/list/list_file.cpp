@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/cp932_decode.h"
+#include "platform/text_lines.h"
 #include "platform/utf8.h"
 
 namespace kw::combined {
@@ -43,20 +44,6 @@ bool IsText(std::string_view text) {
   return true;
 }
 
-// CR LF, LF and a lone CR each end a line; an empty last line does not count.
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
-  }
-  return lines;
-}
-
 }  // namespace
 
 ListFileLines ReadListFile(std::string_view bytes) {
@@ -70,7 +57,7 @@ ListFileLines ReadListFile(std::string_view bytes) {
     read.problem = ListFileProblem::NotText;
     return read;
   }
-  read.lines = Lines(*text);
+  read.lines = SplitLines(*text);
   return read;
 }
 
