@@ -46,7 +46,7 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
       return IsRedCell(index) ? QVariant(QBrush(ToQColor(clWhite))) : QVariant();
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-      return IsRedCell(index) ? QVariant(Text(kMarkedCellMeaning)) : QVariant();
+      return IsRedCell(index) ? QVariant(Text(rows_.markedMeaning)) : QVariant();
     default:
       return {};
   }
