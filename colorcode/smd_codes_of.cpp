@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "colorcode/eia96_letters.h"
 #include "colorcode/exact_decimal.h"
-#include "combined/series/e_series.h"
 #include "combined/list/one_value.h"
+#include "combined/series/e_series.h"
 #include "platform/float_text.h"
 
 namespace kw::colorcode {

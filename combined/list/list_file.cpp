@@ -5,6 +5,7 @@
 
 #include "platform/cp932_decode.h"
 #include "platform/regular_file.h"
+#include "platform/text_lines.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 
@@ -59,20 +60,6 @@ bool IsText(std::string_view text) {
   return true;
 }
 
-// CR LF, LF and a lone CR each end a line; an empty last line does not count.
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
-  }
-  return lines;
-}
-
 }  // namespace
 
 ListFileLines ReadListFile(std::string_view bytes) {
@@ -86,7 +73,7 @@ ListFileLines ReadListFile(std::string_view bytes) {
     read.problem = ListFileProblem::NotText;
     return read;
   }
-  read.lines = Lines(*text);
+  read.lines = SplitLines(*text);
   if (std::all_of(read.lines.begin(), read.lines.end(),
                   [](const std::string& line) { return line.empty(); })) {
     read.problem = ListFileProblem::Empty;

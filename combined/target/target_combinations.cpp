@@ -149,6 +149,21 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
+// How the first `size` resistors of a filling compare, two by two: a number below
+// kOrderCount that stands for which are smaller, equal or greater than which.
+constexpr std::size_t kOrderCount = 729;  // 3 outcomes for each of the 6 comparisons of 4
+std::size_t OrderOf(const Indices& filling, std::size_t size) {
+  std::size_t order = 0;
+  for (std::size_t p = 0; p < size; ++p) {
+    for (std::size_t q = p + 1; q < size; ++q) {
+      order = order * 3 + (filling[p] < filling[q] ? 0 : filling[p] == filling[q] ? 1 : 2);
+    }
+  }
+  return order;
+}
+
+constexpr uint8_t kNoKind = UINT8_MAX;
+
 // A row the search has reached: what orders it and what writes it.
 struct Found {
   long double distance;
@@ -191,6 +206,13 @@ class Nearest {
   }
   // The same as a double no less than it, for the walks' quick looks.
   double BoundAbove() const { return shared_ ? std::min(own_, shared_->Get()) : own_; }
+
+  // Whether a row this far and printed so could be kept (its connection yet to be compared).
+  bool MayTake(long double distance, FieldKey key) const {
+    if (rows_.size() < count_) return true;
+    const Found& last = rows_.back();
+    return distance < last.distance || (distance == last.distance && key <= last.key);
+  }
 
   void Offer(const Found& row) {
     if (rows_.size() == count_ && !Before(row, rows_.back())) return;
@@ -276,12 +298,7 @@ class Search {
                                        [&](uint8_t k) { return kinds_[k].form == split.form; });
       if (!enabled) continue;
       splits_.push_back(&split);
-      std::array<std::vector<uint8_t>, 8>& ofSplit = splitKinds_.emplace_back();
-      for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
-        for (const uint8_t k : distinct_[pattern]) {
-          if (kinds_[k].form == split.form) ofSplit[pattern].push_back(k);
-        }
-      }
+      kindOfOrder_.push_back(KindsOfOrders(split));
     }
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
@@ -441,27 +458,53 @@ class Search {
     }
   }
 
+  // Which row of the split's form, if any, leaves in each order make: the first of the distinct
+  // kinds of the form whose places the sorted leaves fill in the leaves' order. Whether a
+  // filling makes a row, and which, depends only on how its resistors compare, so fillings of
+  // the ranks 0 to 3 stand for all.
+  std::array<uint8_t, kOrderCount> KindsOfOrders(const Split& split) const {
+    std::array<uint8_t, kOrderCount> kindOf{};
+    kindOf.fill(kNoKind);
+    const auto size = static_cast<std::size_t>(size_);
+    std::size_t fillings = 1;
+    for (std::size_t p = 0; p < size; ++p) fillings *= size;
+    for (std::size_t code = 0; code < fillings; ++code) {
+      Indices filling{};
+      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
+        filling[p] = static_cast<uint16_t>(rest % size);
+      }
+      const Indices sorted = Ascending(filling, size);
+      const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
+      for (const uint8_t k : distinct_[pattern]) {
+        const Kind& kind = kinds_[k];
+        if (kind.form != split.form) continue;
+        bool same = true;
+        for (std::size_t p = 0; p < size; ++p) same = same && sorted[kind.places[p]] == filling[p];
+        if (!same) continue;
+        kindOf[OrderOf(filling, size)] = k;
+        break;
+      }
+    }
+    return kindOf;
+  }
+
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
   void Offer(std::size_t s, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
     const auto size = static_cast<std::size_t>(size_);
     Indices filling{};
     for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[splits_[s]->leafOfPlace[p]];
+    const uint8_t k = kindOfOrder_[s][OrderOf(filling, size)];
+    if (k == kNoKind) return;
     const Indices sorted = Ascending(filling, size);
-    const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
-    for (const uint8_t k : splitKinds_[s][pattern]) {
-      const Kind& kind = kinds_[k];
-      bool same = true;
-      for (std::size_t p = 0; p < size; ++p) same = same && sorted[kind.places[p]] == filling[p];
-      if (!same) continue;
-      std::array<double, 4> values{};
-      for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
-      const double value = FastKindValue(kind, values);
-      const long double distance = RowDistance(value, target_);
-      if (distance > nearest.Bound()) return;
-      nearest.Offer({distance, FieldKeyOf(value), value, k,
-                     IsMarked(std::span(values.data(), size), tolerance_), sorted});
-      return;
-    }
+    std::array<double, 4> values{};
+    for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
+    const double value = FastKindValue(kinds_[k], values);
+    const long double distance = RowDistance(value, target_);
+    if (distance > nearest.Bound()) return;
+    const FieldKey key = FieldKeyOf(value);
+    if (!nearest.MayTake(distance, key)) return;
+    nearest.Offer(
+        {distance, key, value, k, IsMarked(std::span(values.data(), size), tolerance_), sorted});
   }
 
   // Calls visit(at, walk, choice, join) for the walk of every `stride`th choice of
@@ -614,7 +657,7 @@ class Search {
   const std::array<SortedPairs, 2>& pairs_;       // series, parallel
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
-  std::vector<std::array<std::vector<uint8_t>, 8>> splitKinds_;  // distinct_ by split, its form's
+  std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and

@@ -49,7 +49,8 @@ struct NearestSearchOptions {
 // are bounded at once wherever the target lies, far beyond every row too; parts share the
 // bound they have reached. Values are worked
 // out in the table's own formulas only for the rows walked past. Lists with a value that is
-// not positive, where the values no longer grow with the pairs, are searched in their table.
+// not positive, where the values no longer grow with the pairs, are searched in their table
+// (without the layouts the tables do not hold).
 //
 // Raises std::bad_alloc before it starts when the machine cannot give what the search needs,
 // and TableCancelled once the progress, if given, is cancelled.

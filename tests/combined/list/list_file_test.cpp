@@ -82,6 +82,8 @@ TEST(ListFile, ReadsEachEncodingAndLineEnd) {
        ListFileProblem::NotText,
        {}},
       {"a C1 control character", "10\xC2\x85\n", ListFileProblem::NotText, {}},
+      {"a DEL byte", "10\x7F\n", ListFileProblem::NotText, {}},
+      {"the tilde just below DEL", "10~\n", ListFileProblem::None, {"10~"}},
       {"a megabyte", std::string(1 << 20, '1'), ListFileProblem::None, {std::string(1 << 20, '1')}},
       {"one byte beyond a megabyte",
        std::string((1 << 20) + 1, '1'),
