@@ -36,8 +36,24 @@
 #include "tests/support/building_hold.h"
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using kw::StringGrid;
+
+namespace {
+
+// One heap for every thread. The allocator otherwise reserves 64 MB of address space for each
+// thread that finds no heap free, so the room left under an address-space limit would depend
+// on which work threads of the calculation before have ended yet: on a loaded machine, fewer.
+void OneHeapForEveryThread() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace
 
 class CombinedPageTest : public kw::test::FormTest {
   Q_OBJECT
@@ -95,6 +111,7 @@ class CombinedPageTest : public kw::test::FormTest {
   }
 
  private slots:
+  void initTestCase() { OneHeapForEveryThread(); }
   void init() { QVERIFY(OpenForm()); }
 
   void cleanup() { CloseForm(); }
@@ -316,6 +333,42 @@ class CombinedPageTest : public kw::test::FormTest {
              QStringLiteral("100 S (100 P 100) (143-158)"));
   }
 
+  // A second 計算 of an unchanged list, tolerance and options shows the tables it has again,
+  // the cells as the tables write them, without building them; a changed option builds the
+  // four-resistor table anew, a changed tolerance all three.
+  void anUnchangedCalculationShowsTheTablesItHas() {
+    TypeList("10,22,47,100");
+    QVERIFY(Calculate());
+    auto* three = Control<StringGrid>("StringGrid3");
+    const std::string cell = three->Cell(1, 3);
+    three->SetCell(1, 3, "edited");
+    const QString threeCount = CountText("Label3");
+    const QString fourCount = CountText("Label2");
+    int starts = 0;
+    kw::SetWorkThreadStarter([&](std::function<void()> work) {
+      ++starts;
+      std::thread(std::move(work)).detach();
+    });
+    const bool unchanged = Calculate();
+    const int unchangedStarts = std::exchange(starts, 0);
+    const std::string cellAgain = three->Cell(1, 3);
+    const QString threeCountAgain = CountText("Label3");
+    Control<QCheckBox>("CheckBox1")->setChecked(false);
+    const bool optionChanged = Calculate();
+    const int optionStarts = std::exchange(starts, 0);
+    Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+    const bool toleranceChanged = Calculate();
+    kw::SetWorkThreadStarter(nullptr);
+    QVERIFY(unchanged && optionChanged && toleranceChanged);
+    QCOMPARE(unchangedStarts, 1);  // the list's reading
+    QCOMPARE(optionStarts, 2);     // and the four-resistor table
+    QCOMPARE(starts, 4);           // and every table
+    QCOMPARE(cellAgain, cell);
+    QCOMPARE(threeCountAgain, threeCount);
+    QVERIFY(CountText("Label2") != fourCount);
+    QVERIFY(boxes_.empty());
+  }
+
   void aBadLineShowsItsBoxAndLeavesTheTables() {
     TypeList("100");
     QVERIFY(Calculate());
@@ -431,7 +484,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(double, heldAt);
     QFETCH(bool, untilDone);
     QFETCH(bool, closed);
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(untilDone ? std::nullopt : std::optional<double>(heldAt));
     QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
     // No event is served while the test waits, so a finished table stays queued for the event
@@ -442,7 +495,7 @@ class CombinedPageTest : public kw::test::FormTest {
     if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
   }
 
   // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
@@ -471,7 +524,7 @@ class CombinedPageTest : public kw::test::FormTest {
                               Row(three, 30).join('|'),
                               Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
     const int topRow = three->TopRow();
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(0);
 
     auto* memo = Control<QPlainTextEdit>("Memo1");
@@ -494,7 +547,7 @@ class CombinedPageTest : public kw::test::FormTest {
     }
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QCoreApplication::processEvents();  // nothing of the stopped work arrives
     QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
     QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),
@@ -559,11 +612,16 @@ class CombinedPageTest : public kw::test::FormTest {
     for (const std::string& line : kw::combined::SeriesValues("E12", "10", "820k").lines) {
       sixty << QString::fromStdString(line);
     }
+    const int threadsBefore = kw::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
     QVERIFY(Calculate());
+    // A work thread that has handed its table over may hold it a moment longer.
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     const QString fourCount = CountText("Label2");
     const long double building =
         kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});
+    // Another tolerance, so that the tables are built again.
+    Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
     {
       // Room for the new table's building once the table shown (some 80 MB) has gone.
       const kw::test::AddressSpaceLimit limit(static_cast<std::uint64_t>(building * 0.75L));

@@ -24,7 +24,7 @@ int ResultRowsModel::columnCount(const QModelIndex& parent) const {
 std::optional<std::string_view> ResultRowsModel::RedMeaning(const QModelIndex& index) const {
   const ResultRow& row = rows_.rows[static_cast<std::size_t>(index.row())];
   const auto column = static_cast<std::size_t>(index.column());
-  if (row.marked && column == rows_.markedColumn) return kMarkedCellMeaning;
+  if (row.marked && column == rows_.markedColumn) return rows_.markedMeaning;
   for (const RedCell& red : row.redCells) {
     if (red.column == column) return red.meaning;
   }
