@@ -14,8 +14,8 @@ namespace {
 
 const char* const kTotalCaptions[] = {"２本", "３本", "４本"};
 
-constexpr std::string_view kOverPower = "1/4Wを超えています";
-constexpr std::string_view kOverPowerNote = "赤い電力は1/4Wを超えています";
+constexpr std::string_view kOverPower = "1/4Wを超える電力です";
+constexpr std::string_view kOverPowerNote = "赤い電力は、1/4Wを超えます";
 
 // The power of ten of a value's first digit: 1 for 12.5, -2 for 0.0125.
 int Magnitude(long double value) {

@@ -84,10 +84,10 @@ TEST(DividerRows, PowerAboveAQuarterWattIsRed) {
   EXPECT_TRUE(rows.rows[0].redCells.empty());
   ASSERT_EQ(rows.rows[2].redCells.size(), 1u);
   EXPECT_EQ(rows.columns[rows.rows[2].redCells[0].column].heading, "R1電力[mW]");
-  EXPECT_EQ(rows.rows[2].redCells[0].meaning, "1/4Wを超えています");
+  EXPECT_EQ(rows.rows[2].redCells[0].meaning, "1/4Wを超える電力です");
   ASSERT_EQ(rows.rows[3].redCells.size(), 2u);
   EXPECT_EQ(rows.columns[rows.rows[3].redCells[1].column].heading, "R2電力[mW]");
-  EXPECT_EQ(rows.notes, (std::vector<std::string>{"赤い電力は1/4Wを超えています"}));
+  EXPECT_EQ(rows.notes, (std::vector<std::string>{"赤い電力は、1/4Wを超えます"}));
 }
 
 }  // namespace

@@ -312,13 +312,13 @@ class DividerSearchPageTest : public kw::test::FormTest {
         const QModelIndex cell = model->index(row, column);
         const bool over = cell.data().toDouble() > 250;
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
-                 over ? QStringLiteral("1/4Wを超えています") : QString());
+                 over ? QStringLiteral("1/4Wを超える電力です") : QString());
         red += over ? 1 : 0;
       }
     }
     QVERIFY(red > 0);
     QCOMPARE(Control<QLabel>(*Window(), "ResultNotes")->text(),
-             QStringLiteral("赤い電力は1/4Wを超えています"));
+             QStringLiteral("赤い電力は、1/4Wを超えます"));
   }
 
   void aStopEndsEveryPhase_data() {
