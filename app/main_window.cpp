@@ -5,12 +5,14 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/read_only_text_accessible.h"
+#include "platform/qt/redo_keys.h"
 
 namespace kw {
 
 MainWindow::MainWindow() {
   InstallComboAccessible();
   InstallReadOnlyTextAccessible();
+  InstallBothRedoKeys();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
   // The name a task bar or window list shows, where the platform keeps one apart from the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace kw::combined {
 
@@ -10,6 +11,29 @@ namespace {
 
 uint64_t Bits(double value) {
   return std::bit_cast<uint64_t>(value);
+}
+
+// Sorts the records by their values' bit patterns, which order as positive values do, a digit
+// at a time from the lowest: far fewer steps than comparing, and no branch to guess. Digits
+// that every record shares are passed over.
+template <typename Record>
+void SortByBits(std::vector<Record>& records) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<Record> sorted(records.size());
+  std::vector<std::size_t> start(kDigits);
+  for (int shift = 0; shift < 64; shift += kDigitBits) {
+    const auto digit = [shift](const Record& record) {
+      return static_cast<std::size_t>((Bits(record.value) >> shift) & (kDigits - 1));
+    };
+    std::fill(start.begin(), start.end(), 0);
+    for (const Record& record : records) ++start[digit(record)];
+    if (start[digit(records.front())] == records.size()) continue;
+    std::size_t at = 0;
+    for (std::size_t& first : start) at += std::exchange(first, at);
+    for (const Record& record : records) sorted[start[digit(record)]++] = record;
+    records.swap(sorted);
+  }
 }
 
 }  // namespace
@@ -26,10 +50,9 @@ SortedPairs::SortedPairs(const std::vector<double>& values, bool parallel,
                         {static_cast<uint16_t>(i), static_cast<uint16_t>(j)}});
     }
   }
-  std::sort(pairs_.begin(), pairs_.end(),
-            [](const Pair& x, const Pair& y) { return x.value < y.value; });
-  Checkpoint(progress);
   if (pairs_.empty()) return;
+  SortByBits(pairs_);
+  Checkpoint(progress);
   // Positive doubles order as their bit patterns do.
   const uint64_t span = Bits(pairs_.back().value) - Bits(pairs_.front().value);
   while ((span >> shift_) > pairs_.size()) ++shift_;
@@ -53,7 +76,8 @@ SortedPairs::Stretch SortedPairs::Around(double value) const {
 }
 
 long double SortedPairs::Bytes(long double pairs) {
-  return pairs * (sizeof(Pair) + sizeof(uint32_t));
+  // The pairs, their copy while they are sorted, and the index.
+  return pairs * (2 * sizeof(Pair) + sizeof(uint32_t));
 }
 
 }  // namespace kw::combined

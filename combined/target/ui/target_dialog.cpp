@@ -2,10 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "combined/box_places.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
@@ -23,11 +23,7 @@ TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget, bool lastAl
   edit_->selectAll();
   allForms_->setObjectName(QStringLiteral("AllFormsCheck"));
   allForms_->setChecked(lastAllForms);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &TargetDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &TargetDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, QStringLiteral("検索"));
   auto* layout = new QVBoxLayout(this);
   auto* caption = new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this);
   caption->setBuddy(edit_);

@@ -380,14 +380,14 @@ class TargetSearchPageTest : public kw::test::FormTest {
   // Closing the result window while the list is searched ends the search: its threads go (the
   // work thread, and the parts it runs in side by side).
   void closingTheResultWindowEndsTheSearch() {
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
     QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
-    QVERIFY(kw::test::WorkThreadCount() > threadsBefore);
+    QVERIFY(kw::RunningWorkThreads() > threadsBefore);
     Control<QWidget>("TargetResultWindow")->close();
     DeleteClosed();
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QVERIFY(boxes_.empty());
   }
 
