@@ -51,6 +51,7 @@ class LedPage : public Page {
   void OnCalculate();
   void OnClear();
   void OnCurrent();
+  void AnnounceWithRemainingVoltage(const QString& result);
   // LED 2 or LED 3: its check box and the boxes it switches on and off.
   struct LedColumn {
     QCheckBox* box;
