@@ -32,8 +32,7 @@ class DialogFocus : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     // The user minimising and restoring a window shows and hides it too; those are spontaneous.
-    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) ||
-        event->spontaneous()) {
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || event->spontaneous()) {
       return false;
     }
     auto* dialog = qobject_cast<QDialog*>(watched);
@@ -59,8 +58,9 @@ class DialogFocus : public QObject {
 
   // Once the closing is over, when the toolkit has given the focus where it gives it.
   void Closed(const QDialog* dialog) {
-    const auto found = std::find_if(open_.begin(), open_.end(),
-                                    [dialog](const OpenDialog& open) { return open.dialog == dialog; });
+    const auto found = std::find_if(open_.begin(), open_.end(), [dialog](const OpenDialog& open) {
+      return open.dialog == dialog;
+    });
     if (found == open_.end()) return;
     OpenDialog closed = std::move(*found);
     open_.erase(found);
@@ -88,7 +88,9 @@ class DialogFocus : public QObject {
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != control->window()) return;
     if (OtherWindowOpened(closed)) return;
-    if (QApplication::activeWindow() == control->window() && control->hasFocus()) return;
+    // A control in an active window has the focus: where the toolkit or the program put it.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && QApplication::activeWindow() == focus->window()) return;
     control->activateWindow();
     control->setFocus(Qt::OtherFocusReason);
   }

@@ -62,11 +62,21 @@ class KeyboardAccessTest : public kw::test::FormTest {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("item");
-    QTest::newRow("list") << "TabSheet1" << "Memo1" << "E系列を入力...";
-    QTest::newRow("grid") << "TabSheet1" << "StringGrid4" << "目標値を検索...";
-    QTest::newRow("four-resistor grid") << "TabSheet4" << "StringGrid2" << "分圧抵抗を検索...";
-    QTest::newRow("edit box") << "TabSheet2" << "Edit1" << "";
-    QTest::newRow("LED table") << "TabSheet2" << "Memo4" << "";
+    QTest::newRow("list") << "TabSheet1"
+                          << "Memo1"
+                          << "E系列を入力...";
+    QTest::newRow("grid") << "TabSheet1"
+                          << "StringGrid4"
+                          << "目標値を検索...";
+    QTest::newRow("four-resistor grid") << "TabSheet4"
+                                        << "StringGrid2"
+                                        << "分圧抵抗を検索...";
+    QTest::newRow("edit box") << "TabSheet2"
+                              << "Edit1"
+                              << "";
+    QTest::newRow("LED table") << "TabSheet2"
+                               << "Memo4"
+                               << "";
   }
 
   void shiftF10OpensTheContextMenu() {
@@ -93,16 +103,27 @@ class KeyboardAccessTest : public kw::test::FormTest {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("take");
-    QTest::newRow("file read") << "Memo1" << "ReadListFileAction" << "ListReadDialog" << true;
-    QTest::newRow("file read cancelled")
-        << "Memo1" << "ReadListFileAction" << "ListReadDialog" << false;
-    QTest::newRow("file save") << "Memo1" << "SaveListFileAction" << "ListSaveDialog" << true;
-    QTest::newRow("series") << "Memo1" << "FillSeriesAction" << "SeriesDialog" << true;
-    QTest::newRow("series cancelled") << "Memo1" << "FillSeriesAction" << "SeriesDialog" << false;
-    QTest::newRow("target cancelled")
-        << "StringGrid4" << "FindTargetAction" << "TargetDialog" << false;
-    QTest::newRow("divider cancelled")
-        << "StringGrid3" << "FindDividerAction" << "DividerDialog" << false;
+    QTest::newRow("file read") << "Memo1"
+                               << "ReadListFileAction"
+                               << "ListReadDialog" << true;
+    QTest::newRow("file read cancelled") << "Memo1"
+                                         << "ReadListFileAction"
+                                         << "ListReadDialog" << false;
+    QTest::newRow("file save") << "Memo1"
+                               << "SaveListFileAction"
+                               << "ListSaveDialog" << true;
+    QTest::newRow("series") << "Memo1"
+                            << "FillSeriesAction"
+                            << "SeriesDialog" << true;
+    QTest::newRow("series cancelled") << "Memo1"
+                                      << "FillSeriesAction"
+                                      << "SeriesDialog" << false;
+    QTest::newRow("target cancelled") << "StringGrid4"
+                                      << "FindTargetAction"
+                                      << "TargetDialog" << false;
+    QTest::newRow("divider cancelled") << "StringGrid3"
+                                       << "FindDividerAction"
+                                       << "DividerDialog" << false;
   }
 
   void focusReturnsAfterEachDialog() {
