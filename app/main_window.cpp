@@ -58,6 +58,8 @@ MainWindow::MainWindow() {
   connect(fourResistorPage_, &combined::FourResistorPage::listSaveRequested, combinedPage_->Files(),
           &combined::ListFiles::AskSave);
 
+  ledPage_->ReadListWith([this] { return combinedPage_->ListLines(); });
+
   RunHandler([this] { CreatePages(); });
 }
 

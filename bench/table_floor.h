@@ -20,4 +20,9 @@ struct FloorResult {
 FloorResult SortedRowValues(const std::vector<combined::ResistorEntry>& entries,
                             const combined::FourResistorOptions& options);
 
+// The bare arithmetic under the tables: every distinct row value of the three sizes worked
+// out once as a double, on one thread, nothing kept and nothing sorted.
+FloorResult RowValuesOnce(const std::vector<combined::ResistorEntry>& entries,
+                          const combined::FourResistorOptions& options);
+
 }  // namespace kw::bench

@@ -1,7 +1,9 @@
-// The combined-resistance calculation in the real window: 60 E24 values from 10 to 3k typed as
-// one comma-separated line, "計算" pressed twice (a first and a repeated calculation). For each
-// it reports the time from the press to the last grid filled, how often the window was painted
-// meanwhile, and the process's peak memory. Run it on a display (xcb), a release build.
+// The combined-resistance calculation in the real window: the first E24 values from 10 ohms (60
+// values, to 3k, or as many as the first argument says: 121 go to 1M) typed as one
+// comma-separated line, "計算" pressed twice (a first and a repeated calculation). For each it
+// reports the time from the press to the last grid filled, how often the window was painted
+// meanwhile, and the process's peak memory during it. Run it on a display (xcb; offscreen for
+// the memory alone), a release build.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -9,23 +11,21 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "app/main_window.h"
+#include "combined/series/e_series.h"
 
 namespace {
 
-// The E24 steps of the decades 10, 100 and 1k, up to 3k: 60 values.
-QString E24Line() {
-  const int steps[] = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                       33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+// The first `count` E24 values from 10 ohms as one comma-separated line.
+QString E24Line(std::size_t count) {
+  std::vector<std::string> lines = kw::combined::SeriesValues("E24", "10", "1M").lines;
+  lines.resize(std::min(lines.size(), count));
   QStringList values;
-  for (const int step : steps) values << QString::number(step);
-  for (const int step : steps) values << QString::number(step * 10);
-  for (const int step : steps) {
-    if (step <= 30) values << QString::number(step / 10.0, 'g', 2) + QLatin1Char('k');
-  }
+  for (const std::string& line : lines) values << QString::fromStdString(line);
   return values.join(QLatin1Char(','));
 }
 
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
   auto* button = form.findChild<QPushButton*>(QStringLiteral("Button1"));
   memo->setFocus();
-  QTest::keyClicks(memo, E24Line());
+  const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 60;
+  QTest::keyClicks(memo, E24Line(count));
   RepaintCounter counter(&form);
   app.installEventFilter(&counter);
   for (const char* run : {"first", "repeated"}) {

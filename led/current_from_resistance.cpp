@@ -9,8 +9,6 @@ namespace kw::led {
 
 namespace {
 
-constexpr const char* kInputMessage = "入力値が正しくありません";
-
 // Vr × 1000 / R in milliamperes to one decimal, halves upwards.
 std::string CurrentText(double remaining, double resistance) {
   return FloatToStr(Trunc(Divide(remaining * 10000.0L, resistance) + 0.5L) / 10.0L);

@@ -11,6 +11,9 @@ enum class LedErrorKind {
   Voltage,  // the LEDs need more than the supply gives
 };
 
+// The input error's message: a text that is read does not convert.
+inline constexpr const char* kInputMessage = "入力値が正しくありません";
+
 struct LedError {
   LedErrorKind kind;
   std::string message;

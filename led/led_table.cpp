@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "led/remaining_voltage.h"
+#include "led/series_resistance.h"
 #include "platform/cp932_text.h"
 #include "platform/float_checks.h"
 #include "platform/float_text.h"
@@ -14,7 +15,6 @@ namespace kw::led {
 
 namespace {
 
-constexpr const char* kInputMessage = "入力値が正しくありません";
 constexpr const char* kStepMessage = "電流のきざみ幅は標準順電流\r\nより小さくしてください";
 constexpr const char* kRowsMessage = "電流のきざみ幅が標準順電流\r\nに対して小さすぎます";
 
@@ -26,21 +26,6 @@ struct Row {
   double resistance = 0;    // Ω, stored
 };
 
-// The smallest rated current of the groups that take part.
-double ReferenceCurrent(const Circuit& circuit) {
-  double current = circuit.groups[0].ratedCurrent;
-  for (std::size_t i = 1; i < circuit.groups.size(); ++i) {
-    const LedGroup& group = circuit.groups[i];
-    if (group.takesPart && current > group.ratedCurrent) current = group.ratedCurrent;
-  }
-  return current;
-}
-
-// mV over mA; a current of 0 is the division fault.
-double Resistance(double remaining, long double current) {
-  return StoreDouble(Divide(remaining * 1000.0L, current));
-}
-
 // p(k) = f + S k per cent up to 100, and one step more.
 std::vector<Row> PercentRows(double remaining, double reference, int step) {
   int64_t first = 100 % step;
@@ -48,7 +33,7 @@ std::vector<Row> PercentRows(double remaining, double reference, int step) {
   std::vector<Row> rows;
   for (int64_t percent = first;; percent += step) {
     const long double current = static_cast<long double>(percent) * reference * 0.01L;
-    rows.push_back({percent, current, 0, Resistance(remaining, current)});
+    rows.push_back({percent, current, 0, SeriesResistance(remaining, current)});
     if (percent > 100) return rows;
   }
 }
@@ -64,7 +49,7 @@ std::vector<Row> MilliampereRows(double remaining, double reference, int step) {
     const long double current =
         (fraction + static_cast<long double>(first)) + static_cast<long double>(step) * k;
     const long double share = Divide(current * 100.0L, reference);
-    rows.push_back({0, current, share, Resistance(remaining, current)});
+    rows.push_back({0, current, share, SeriesResistance(remaining, current)});
     if (current > reference) return rows;
   }
 }

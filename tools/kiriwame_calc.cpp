@@ -1,4 +1,5 @@
 // kiriwame-calc: one JSON request per input line, one JSON answer per output line.
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(DropRuntimeFolderWarning);
   QGuiApplication app(argc, argv);
+  // Qt reads the system's font configuration when its font database is first used, and at the
+  // end if it never was. Read at the start, where memory is plenty, it leaves nothing to
+  // allocate at the end of a run in which memory has run out.
+  QFontDatabase::families();
   std::ios::sync_with_stdio(false);
   kw::calc::ServeRequests(std::cin, std::cout);
   return 0;

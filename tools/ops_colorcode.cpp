@@ -6,6 +6,8 @@
 #include "colorcode/code_table.h"
 #include "colorcode/decode_bands.h"
 #include "colorcode/encode_value.h"
+#include "colorcode/smd_code.h"
+#include "colorcode/smd_codes_of.h"
 #include "colorcode/ui/resistor_picture.h"
 #include "platform/runtime_fault.h"
 #include "tools/calc_protocol.h"
@@ -100,6 +102,31 @@ Json EncodeValueOp(const Json& r) {
   return DecodedAnswer(std::get<BandCode>(result));
 }
 
+Json SmdCodeOp(const Json& r) {
+  const colorcode::SmdReadResult result = colorcode::ReadSmdCode(TextField(r, "code"));
+  if (const auto* error = std::get_if<colorcode::SmdError>(&result)) {
+    return Json{{"error", "code"}, {"message", error->message}};
+  }
+  const auto& reading = std::get<colorcode::SmdReading>(result);
+  Json answer{{"ohms", DoubleText(reading.ohms)}};
+  if (reading.eia96) answer["tolerance"] = "1";
+  answer["text"] = reading.text;
+  return answer;
+}
+
+Json SmdCodesOfOp(const Json& r) {
+  const colorcode::SmdCodesResult result = colorcode::SmdCodesOf(TextField(r, "value"));
+  if (const auto* error = std::get_if<colorcode::SmdError>(&result)) {
+    return Json{{"error", "value"}, {"message", error->message}};
+  }
+  const auto& found = std::get<colorcode::SmdCodes>(result);
+  Json codes = Json::object();
+  if (found.threeDigit) codes["3"] = *found.threeDigit;
+  if (found.fourDigit) codes["4"] = *found.fourDigit;
+  if (found.eia96) codes["eia96"] = *found.eia96;
+  return Json{{"codes", codes}};
+}
+
 // The picture as the window leaves it for this code: the body, then each column's band.
 Json ResistorPictureOp(const Json& r) {
   const BandCode code = ColumnsField(r);
@@ -120,6 +147,8 @@ void RegisterColorCodeOps(OpTable& table) {
   table["SelectBand"] = SelectBandOp;
   table["EncodeValue"] = EncodeValueOp;
   table["ResistorPicture"] = ResistorPictureOp;
+  table["SmdCode"] = SmdCodeOp;
+  table["SmdCodesOf"] = SmdCodesOfOp;
 }
 
 }  // namespace kw::calc

@@ -4,9 +4,12 @@
 #include "led/box_places.h"
 #include "led/current_from_resistance.h"
 #include "led/led_table.h"
+#include "led/resistor_choice.h"
+#include "led/resistor_choice_rows.h"
 #include "led/step_unit.h"
 #include "tools/answer_writer.h"
 #include "tools/calc_protocol.h"
+#include "tools/list_fields.h"
 
 namespace kw::calc {
 
@@ -106,6 +109,39 @@ Answer CurrentFromResistanceOp(const Json& r) {
                        });
 }
 
+Json ChoiceSideJson(const std::optional<led::ChoiceSide>& side) {
+  if (!side) return nullptr;
+  return Json{{"ohms", DoubleText(side->ohms)},
+              {"text", side->text},
+              {"milliamps", DoubleText(side->milliamps)},
+              {"ratedPercent", DoubleText(side->ratedPercent)},
+              {"resistorMilliwatts", DoubleText(side->resistorMilliwatts)},
+              {"ratingWatts", side->ratingWatts ? Json(DoubleText(*side->ratingWatts)) : Json()},
+              {"ledMilliwatts", DoubleText(side->ledMilliwatts)},
+              {"efficiencyPercent", DoubleText(side->efficiencyPercent)}};
+}
+
+// The list is optional: without it the list gives no choices, as an empty list.
+Answer LedResistorChoiceOp(const Json& r) {
+  const led::ResistorChoiceRequest request{
+      CircuitFields(r, true), r.contains("lines") ? LinesField(r) : std::vector<std::string>()};
+  return OutcomeAnswer(led::LedCalculation::Table, led::ChooseResistor(request),
+                       [](const led::ResistorChoiceResult& result, Answer& answer) {
+                         const led::ResistorChoices& found = result.choices;
+                         answer.fields["remainingVolts"] = DoubleText(found.remainingVolts);
+                         answer.fields["referenceMilliamps"] = DoubleText(found.referenceMilliamps);
+                         answer.fields["exactOhms"] = DoubleText(found.exactOhms);
+                         Json choices = Json::array();
+                         for (const led::SourceChoice& choice : found.choices) {
+                           choices.push_back({{"source", choice.source},
+                                              {"above", ChoiceSideJson(choice.above)},
+                                              {"below", ChoiceSideJson(choice.below)}});
+                         }
+                         answer.fields["choices"] = std::move(choices);
+                         answer.fields["notes"] = led::ChoiceRows(found).rows.notes;
+                       });
+}
+
 Json StepFromRatedCurrentOp(const Json& r) {
   const auto step = led::StepFromRatedCurrent(NamedText(r, kLeds[0][2]));
   if (!step) return Json{{"unchanged", true}};
@@ -118,6 +154,7 @@ void RegisterLedOps(OpTable& table) {
   table["BuildLedTable"] = BuildLedTableOp;
   table["CurrentFromResistance"] = CurrentFromResistanceOp;
   table["StepFromRatedCurrent"] = StepFromRatedCurrentOp;
+  table["LedResistorChoice"] = LedResistorChoiceOp;
 }
 
 }  // namespace kw::calc

@@ -12,6 +12,7 @@
 #include "colorcode/decode_bands.h"
 #include "colorcode/encode_value.h"
 #include "colorcode/ui/resistor_picture.h"
+#include "colorcode/ui/smd_window.h"
 #include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
@@ -42,6 +43,7 @@ ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
   setTabOrder(unitList_, toleranceList_);
   setTabOrder(toleranceList_, encodeButton_);
   setTabOrder(encodeButton_, fiveBandBox_);
+  AddSmdWindowAction(this);
 }
 
 void ColorCodePage::BuildChart() {

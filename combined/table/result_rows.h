@@ -24,15 +24,16 @@ struct ResultColumn {
 
 struct ResultRow {
   std::vector<std::string> cells;  // one per column
-  bool marked = false;             // one resistor smaller than another's tolerance
+  bool marked = false;             // shown red: see ResultRows::markedMeaning
 };
 
 // The rows a result window lists: a heading per column, the rows' cells, the column whose
-// cell is drawn red in a marked row, and lines of notes under the rows.
+// cell is drawn red in a marked row and what its red tells, and lines of notes under the rows.
 struct ResultRows {
   std::vector<ResultColumn> columns;
   std::vector<ResultRow> rows;
   std::size_t markedColumn = 0;
+  std::string markedMeaning{kMarkedCellMeaning};
   std::vector<std::string> notes;
 };
 

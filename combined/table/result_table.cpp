@@ -21,10 +21,8 @@ namespace kw::combined {
 
 namespace {
 
-// Bytes a table takes while it is built, per combination and per row: the combination's
-// indices; the row's id and its bucket until the rows are placed.
-constexpr long double kBytesPerCombination = sizeof(std::array<uint16_t, 4>) + sizeof(uint8_t);
-constexpr long double kBytesPerRow = sizeof(uint32_t) + sizeof(uint16_t);
+// Bytes a table takes, per row: its id.
+constexpr long double kBytesPerRow = sizeof(uint32_t);
 
 // How often the building looks at its progress: often enough to stop and to report within a
 // fraction of a second, seldom enough to cost nothing.
@@ -38,7 +36,8 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
       writer_(entries_, size),
       ranks_(entries_),
       size_(size),
-      kindBits_(static_cast<int>(std::bit_width(KindsOf(size).size() - 1))) {
+      tolerance_(tolerance),
+      enabledKinds_(DistinctKinds(size, 0, options)) {
   for (const ResistorEntry& entry : entries_) packedEntries_.push_back(ranks_.Pack(entry.text));
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
@@ -48,102 +47,95 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
     packedLiterals_.push_back(literals);
   }
   packedMarks_ = {ranks_.Pack(" "), ranks_.Pack("*")};
-  Generate(tolerance, options, progress);
+  Generate(options, progress);
+}
+
+bool ResultTable::BuiltFrom(const std::vector<ResistorEntry>& entries, double tolerance,
+                            const FourResistorOptions& options) const {
+  auto same = [](const ResistorEntry& a, const ResistorEntry& b) {
+    return a.text == b.text && a.value == b.value;
+  };
+  return tolerance == tolerance_ && enabledKinds_ == DistinctKinds(size_, 0, options) &&
+         std::equal(entries.begin(), entries.end(), entries_.begin(), entries_.end(), same);
 }
 
 long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
                                         const FourResistorOptions& options) {
-  const long double combinationCount = CombinationCount(entryCount, size);
-  // A row id holds the combination's number and the kind.
-  const auto kinds = static_cast<long double>(1u << std::bit_width(KindsOf(size).size() - 1));
-  if (combinationCount * kinds >= 4294967296.0L) return HUGE_VALL;
-  const auto mostRows = static_cast<long double>(DistinctKinds(size, 0, options).size());
-  return combinationCount * (kBytesPerCombination + kBytesPerRow * mostRows);
+  const long double mostRows = CombinationCount(entryCount, size) *
+                               static_cast<long double>(DistinctKinds(size, 0, options).size());
+  // A row id numbers every enabled form of every combination.
+  if (mostRows >= 4294967296.0L) return HUGE_VALL;
+  return mostRows * kBytesPerRow + CombinationNumbers::Bytes(entryCount, size);
 }
 
-// A repeated resistor makes some of a combination's rows write the same text; only its
+// A repeated resistor makes some of a combination's forms write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
 // the table holds each text once without a separate pass. Parts of the combinations are worked
-// out side by side: first each row's bucket (counted per part), then each row's id is placed
-// in its bucket's share of the rows, rows of one part after those of the parts before.
-void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
-                           TableProgress* progress) {
-  std::array<std::vector<uint8_t>, 8> distinct;
-  for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
-    distinct[pattern] = DistinctKinds(size_, pattern, options);
-  }
-  const long double combinationCount = CombinationCount(entries_.size(), size_);
+// out side by side, twice: first each row's bucket is counted per part, then each row's id is
+// placed in its bucket's share of the rows, rows of one part after those of the parts before.
+// Working each row's value out again costs less than keeping every row's bucket in between,
+// which took half as much memory again as the table.
+void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
   const long double bytes = MemoryEstimate(entries_.size(), size_, options);
   if (std::isinf(bytes)) throw std::bad_alloc();
   RequireMemory(bytes);
+  combinations_ = CombinationNumbers(entries_.size(), size_);
 
-  combinations_.reserve(static_cast<std::size_t>(combinationCount));
-  ForEachCombination(static_cast<uint32_t>(entries_.size()), size_,
-                     [&](std::span<const uint32_t> at) {
-                       if (combinations_.size() % kCombinationsPerCheckpoint == 0)
-                         Checkpoint(progress);
-                       std::array<uint16_t, 4> indices{};
-                       std::copy(at.begin(), at.end(), indices.begin());
-                       combinations_.push_back(indices);
-                     });
-  marks_.resize(combinations_.size());
-  auto patternOf = [&](std::size_t c) {
-    return RepeatPattern(
-        std::span<const uint16_t>(combinations_[c].data(), static_cast<std::size_t>(size_)));
-  };
-  std::size_t rowCount = 0;
-  for (std::size_t c = 0; c < combinations_.size(); ++c) {
-    rowCount += distinct[patternOf(c)].size();
+  // By repeat pattern: the places among the enabled forms of the forms that make a row.
+  const std::size_t formCount = enabledKinds_.size();
+  std::array<std::vector<uint8_t>, 8> rowForms;
+  for (unsigned pattern = 0; pattern < rowForms.size(); ++pattern) {
+    for (const uint8_t kind : DistinctKinds(size_, pattern, options)) {
+      const auto form = std::find(enabledKinds_.begin(), enabledKinds_.end(), kind);
+      rowForms[pattern].push_back(static_cast<uint8_t>(form - enabledKinds_.begin()));
+    }
   }
   Checkpoint(progress);
-  ExpectWork(progress, 2 * rowCount);  // bucketed, then placed
-  const int parts = PartCount(rowCount);
+  const std::size_t mostRows = combinations_.Count() * formCount;
+  ExpectWork(progress, 2 * mostRows);  // counted, then placed
+  const int parts = PartCount(mostRows);
   const auto partCount = static_cast<std::size_t>(parts);
-  auto firstCombination = [&](std::size_t part) { return combinations_.size() * part / partCount; };
-  std::vector<std::size_t> partFirstRow(partCount + 1, 0);
-  for (std::size_t part = 0; part < partCount; ++part) {
-    std::size_t rows = 0;
-    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
-      rows += distinct[patternOf(c)].size();
-    }
-    partFirstRow[part + 1] = partFirstRow[part] + rows;
-  }
-
+  auto firstCombination = [&](std::size_t part) {
+    return combinations_.Count() * part / partCount;
+  };
   const std::span<const Kind> kinds = KindsOf(size_);
-  // Unset until the rows are bucketed: the pass over them writes each once and can be
-  // cancelled, which zeroing hundreds of megabytes first could not.
-  std::vector<uint16_t, TableBufferAllocator<uint16_t>> bucketOfRow(rowCount);
-  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
-  std::vector<std::size_t> longest(partCount, 0);
-  RunInParts(parts, [&](int partIndex) {
-    const auto part = static_cast<std::size_t>(partIndex);
-    std::vector<uint32_t>& count = counts[part];
-    uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
-    std::size_t partLongest = 0;
-    const uint16_t* checked = bucket;
-    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
-      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
-        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
-        checked = bucket;
+  // Calls row(id, kind, key, entryLength) for every row of the part's combinations, in order.
+  auto forEachRow = [&](std::size_t part, const auto& row) {
+    const std::size_t first = firstCombination(part);
+    const std::size_t last = firstCombination(part + 1);
+    combinations_.ForEach(first, last, [&](std::size_t c, const Indices& at) {
+      if ((c - first) % kCombinationsPerCheckpoint == 0 && c != first) {
+        Checkpoint(progress, kCombinationsPerCheckpoint * formCount);
       }
-      const std::array<uint16_t, 4>& at = combinations_[c];
       std::array<double, 4> values{};
       std::size_t entryLength = 0;
       for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
         values[p] = entries_[at[p]].value;
         entryLength += writer_.EntryLength(at[p]);
       }
-      marks_[c] = IsMarked(std::span(values.data(), static_cast<std::size_t>(size_)), tolerance);
-      for (const uint8_t kind : distinct[patternOf(c)]) {
-        const FieldKey key = FieldKeyOf(FastKindValue(kinds[kind], values));
-        const uint32_t b = BucketOf(key);
-        *bucket++ = static_cast<uint16_t>(b);
-        ++count[b];
-        partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
+      const auto id = static_cast<RowId>(c * formCount);
+      const auto pattern =
+          RepeatPattern(std::span<const uint16_t>(at.data(), static_cast<std::size_t>(size_)));
+      for (const uint8_t form : rowForms[pattern]) {
+        const std::size_t kind = enabledKinds_[form];
+        row(id + form, kind, FieldKeyOf(FastKindValue(kinds[kind], values)), entryLength);
       }
-    }
+    });
+    const std::size_t done = last - first;
+    Checkpoint(progress, (done == 0 ? 0 : (done - 1) % kCombinationsPerCheckpoint + 1) * formCount);
+  };
+
+  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
+  std::vector<std::size_t> longest(partCount, 0);
+  RunInParts(parts, [&](int partIndex) {
+    const auto part = static_cast<std::size_t>(partIndex);
+    std::vector<uint32_t>& count = counts[part];
+    std::size_t partLongest = 0;
+    forEachRow(part, [&](RowId, std::size_t kind, FieldKey key, std::size_t entryLength) {
+      ++count[BucketOf(key)];
+      partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
+    });
     longest[part] = partLongest;
-    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
 
@@ -156,37 +148,35 @@ void ResultTable::Generate(double tolerance, const FourResistorOptions& options,
   }
   bucketStarts_[kBucketCount] = start;
   bucketInOrder_.assign(kBucketCount, 0);
+  rowCount_ = start;
 
-  rows_.resize(rowCount);  // unset: every row is placed once below
+  // Unset: every row is placed once below, a pass that can be cancelled, which zeroing
+  // hundreds of megabytes first could not.
+  rows_.resize(rowCount_);
   RunInParts(parts, [&](int partIndex) {
-    const auto part = static_cast<std::size_t>(partIndex);
-    std::vector<uint32_t>& next = counts[part];
-    const uint16_t* bucket = bucketOfRow.data() + partFirstRow[part];
-    const uint16_t* checked = bucket;
-    for (std::size_t c = firstCombination(part); c < firstCombination(part + 1); ++c) {
-      if ((c - firstCombination(part)) % kCombinationsPerCheckpoint == 0) {
-        Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
-        checked = bucket;
-      }
-      const auto combination = static_cast<RowId>(c << kindBits_);
-      for (const uint8_t kind : distinct[patternOf(c)])
-        rows_[next[*bucket++]++] = combination | kind;
-    }
-    Checkpoint(progress, static_cast<std::size_t>(bucket - checked));
+    std::vector<uint32_t>& next = counts[static_cast<std::size_t>(partIndex)];
+    forEachRow(static_cast<std::size_t>(partIndex),
+               [&](RowId id, std::size_t, FieldKey key, std::size_t) {
+                 rows_[next[BucketOf(key)]++] = id;
+               });
   });
 }
 
 ResultTable::Row ResultTable::Decode(RowId id) const {
+  const std::size_t formCount = enabledKinds_.size();
   Row row;
-  row.kindIndex = id & ((1u << kindBits_) - 1);
+  row.kindIndex = enabledKinds_[id % formCount];
   row.kind = &KindsOf(size_)[row.kindIndex];
-  row.combination = id >> kindBits_;
-  row.indices = &combinations_[row.combination];
+  row.indices = combinations_.IndicesOf(id / formCount);
   row.values = {};
   for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    row.values[p] = entries_[(*row.indices)[p]].value;
+    row.values[p] = entries_[row.indices[p]].value;
   }
   return row;
+}
+
+bool ResultTable::Marked(const Row& row) const {
+  return IsMarked(std::span(row.values.data(), static_cast<std::size_t>(size_)), tolerance_);
 }
 
 FieldKey ResultTable::KeyOf(const Row& row) const {
@@ -257,7 +247,7 @@ void ResultTable::SortByWholeConnection(RowId* begin, RowId* end) const {
   for (const RowId* id = begin; id != end; ++id) {
     std::string text;
     const Row row = Decode(*id);
-    writer_.AppendConnectionAndMark(text, row.kindIndex, *row.indices, Marked(row));
+    writer_.AppendConnectionAndMark(text, row.kindIndex, row.indices, Marked(row));
     if (ranks_.Usable()) ranks_.ToRanks(text);
     texts.emplace_back(std::move(text), *id);
   }
@@ -274,7 +264,7 @@ ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
   std::size_t count = 0;
   pieces[count++] = &literals[0];
   for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-    pieces[count++] = &packedEntries_[(*row.indices)[row.kind->places[p]]];
+    pieces[count++] = &packedEntries_[row.indices[row.kind->places[p]]];
     pieces[count++] = &literals[p + 1];
   }
   pieces[count++] = &packedMarks_[Marked(row) ? 1 : 0];
@@ -282,7 +272,7 @@ ConnectionRanks::Key ResultTable::ConnectionPrefix(const Row& row) const {
 }
 
 std::string ResultTable::TextOf(const Row& row, FieldKey key, const ValueTexts& texts) const {
-  return writer_.Text(row.kindIndex, *row.indices, Marked(row), key, texts);
+  return writer_.Text(row.kindIndex, row.indices, Marked(row), key, texts);
 }
 
 // Chunks are made of whole buckets, so that no bucket is put in order by two threads.
@@ -294,7 +284,7 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
       chunkStarts.push_back(b);
   }
   chunkStarts.push_back(kBucketCount);
-  const int parts = PartCount(rows_.size());
+  const int parts = PartCount(rowCount_);
   // The chunk's buffer only grows, so it is cleared once, when it is first made that long.
   auto make = [&](std::size_t chunk, std::string& text) {
     KeyedRows keyed;
@@ -309,7 +299,7 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
         if (text.size() - used < most) text.resize(std::max(2 * text.size(), used + most));
         char* const at = text.data() + used;
         const Row row = Decode(id);
-        char* end = writer_.WriteText(at, row.kindIndex, *row.indices, Marked(row), key, texts);
+        char* end = writer_.WriteText(at, row.kindIndex, row.indices, Marked(row), key, texts);
         *end++ = '\n';
         used += static_cast<std::size_t>(end - at);
       }

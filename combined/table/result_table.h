@@ -9,6 +9,7 @@
 
 #include "combined/list/resistor_list.h"
 #include "combined/table/combination_forms.h"
+#include "combined/table/combination_numbers.h"
 #include "combined/table/connection_ranks.h"
 #include "combined/table/row_writer.h"
 #include "combined/table/value_field.h"
@@ -39,7 +40,12 @@ class ResultTable {
   ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
               const FourResistorOptions& options, TableProgress* progress = nullptr);
 
-  std::size_t Size() const { return rows_.size(); }
+  std::size_t Size() const { return rowCount_; }
+
+  // Whether building the table again from these inputs (its size unchanged; the options
+  // matter for four resistors only) would give this table.
+  bool BuiltFrom(const std::vector<ResistorEntry>& entries, double tolerance,
+                 const FourResistorOptions& options) const;
 
   // The bytes that building the table of `size` of `entryCount` values takes at most;
   // infinite where the table cannot number that many rows.
@@ -62,23 +68,23 @@ class ResultTable {
   friend void AppendToleranceRanges(ResultTable& table, double tolerance);
 
  private:
-  // The combination's number shifted past the kind bits, or'ed with the index into
-  // KindsOf(size).
+  // The combination's number times the number of forms enabled, plus the form's place among
+  // them.
   using RowId = uint32_t;
+  using Indices = CombinationNumbers::Indices;
 
   // What a row id stands for, with the combination's values.
   struct Row {
     const Kind* kind;
     std::size_t kindIndex;
-    std::size_t combination;
-    const std::array<uint16_t, 4>* indices;
+    Indices indices;
     std::array<double, 4> values;
   };
   Row Decode(RowId id) const;
   FieldKey KeyOf(const Row& row) const;
-  bool Marked(const Row& row) const { return marks_[row.combination] != 0; }
+  bool Marked(const Row& row) const;
 
-  void Generate(double tolerance, const FourResistorOptions& options, TableProgress* progress);
+  void Generate(const FourResistorOptions& options, TableProgress* progress);
   std::size_t BucketAt(std::size_t row) const;
   using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
   void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
@@ -96,11 +102,12 @@ class ResultTable {
   std::vector<std::array<ConnectionRanks::Packed, 5>> packedLiterals_;  // by kind
   std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
   int size_;
-  int kindBits_;
-  std::vector<std::array<uint16_t, 4>> combinations_;
-  std::vector<uint8_t> marks_;  // by combination: one resistor below another's tolerance
+  double tolerance_;
+  CombinationNumbers combinations_;
+  std::vector<uint8_t> enabledKinds_;  // indices into KindsOf(size_), in order
   // Buckets are put in order when first read.
   mutable std::vector<RowId, TableBufferAllocator<RowId>> rows_;
+  std::size_t rowCount_ = 0;
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;

@@ -82,7 +82,7 @@ uint64_t WholeOfDigitString(FieldKey key) {
 
 }  // namespace
 
-FieldKey FieldKeyOf(double value) {
+FieldKey ExactFieldKeyOf(double value) {
   const int decimals = value < 10 ? 2 : value < 100 ? 1 : 0;
   const uint64_t hundredths = ScaledWhole(value, decimals) * kPowersOfTen[2 - decimals];
   const uint64_t whole = hundredths / 100;

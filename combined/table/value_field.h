@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -17,8 +18,31 @@ namespace kw::combined {
 // its digit string, which the key then encodes digit by digit above bit 62.
 using FieldKey = uint64_t;
 
-// For values from 0 up to 10^16.
-FieldKey FieldKeyOf(double value);
+// For values from 0 up to 10^16, worked out exactly from the double's bits.
+FieldKey ExactFieldKeyOf(double value);
+
+// The same key, the way the tables work it out for every row: the value's product by 10^decimals
+// in doubles is off by at most 2^-53 of itself (a hundred-thousandth below 10^11), so wherever it
+// lies further than that from a half, it rounds to the digits the exact product rounds to; only
+// the values next to a half, and those that may print 12 digits, take the exact way.
+inline FieldKey FieldKeyOf(double value) {
+  constexpr double kFastLimit = 99999999999.0;
+  constexpr double kNearHalf = 1e-4;
+  if (value < kFastLimit) {
+    const int decimals = value < 10 ? 2 : value < 100 ? 1 : 0;
+    const double scaled = value * (decimals == 2 ? 100.0 : decimals == 1 ? 10.0 : 1.0);
+    const auto whole = static_cast<int64_t>(scaled);  // the product is not negative
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) > kNearHalf) {
+      const uint64_t hundredths =
+          static_cast<uint64_t>(whole + (fraction > 0.5 ? 1 : 0)) * (decimals == 2   ? 1
+                                                                     : decimals == 1 ? 10
+                                                                                     : 100);
+      return hundredths * 4 + static_cast<FieldKey>(decimals);
+    }
+  }
+  return ExactFieldKeyOf(value);
+}
 
 void AppendValueField(std::string& out, FieldKey key);
 

@@ -131,6 +131,10 @@ void CombinedPage::OnWindowCreate() {
 // from the list as it stood and the tolerance as it was once the list was read; the
 // four-resistor options are read when that table is started. The button stays disabled until
 // the end, so a click meanwhile is lost; 中止 puts back what the grids showed before.
+std::vector<std::string> CombinedPage::ListLines() const {
+  return MemoLines(list_);
+}
+
 void CombinedPage::OnCalculate() {
   std::vector<std::string> lines = MemoLines(list_);
   listAsRead_ = list_->toPlainText();
@@ -178,9 +182,17 @@ void CombinedPage::ListRead(const ListResult& list) {
 }
 
 // Whatever ends a step (its error, or an error while showing its table) ends the calculation
-// and is shown as a handler's error is.
+// and is shown as a handler's error is. A table built from the same list, tolerance and options
+// is what the building would give: it is shown again as it is, and the calculation holds no
+// second copy of it.
 void CombinedPage::BuildTable(int size) {
   const FourResistorOptions options = size == 4 ? Options() : FourResistorOptions{};
+  KeepForStop(size);
+  if (std::shared_ptr<const ResultTable> shown = search_->Table(size);
+      shown && shown->BuiltFrom(entries_, tolerance_, options)) {
+    TableBuilt(size, std::move(shown));
+    return;
+  }
   MakeRoomFor(size, options);
   job_.Start(
       [entries = entries_, size, tolerance = tolerance_, options](TableProgress& progress) {
@@ -227,14 +239,18 @@ void CombinedPage::ShowTable(int size, std::shared_ptr<const ResultTable> table)
   FillResultGrid(std::move(table), GridOf(size), CountOf(size));
 }
 
-// The grids keep their tables while the new ones are built, so that 中止 can put them back; a
-// table that leaves no room for its successor goes first, where the two would not fit the
-// memory together, and a stopped calculation then leaves its grid empty.
+// What the two- and three-resistor grids show before the calculation replaces it, so that 中止
+// can put it back.
+void CombinedPage::KeepForStop(int size) {
+  if (size == 4) return;
+  replaced_[static_cast<std::size_t>(size - 2)] =
+      ReplacedTable{GridOf(size)->ShownDataRows(), search_->Table(size)};
+}
+
+// The grids keep their tables while the new ones are built; a table that leaves no room for
+// its successor goes first, where the two would not fit the memory together, and a stopped
+// calculation then leaves its grid empty.
 void CombinedPage::MakeRoomFor(int size, const FourResistorOptions& options) {
-  if (size < 4) {
-    auto& replaced = replaced_[static_cast<std::size_t>(size - 2)];
-    replaced = ReplacedTable{GridOf(size)->ShownDataRows(), search_->Table(size)};
-  }
   if (!search_->Table(size)) return;
   if (FitsInMemory(ResultTable::MemoryEstimate(entries_.size(), size, options))) return;
   EmptyTable(size);

@@ -43,6 +43,8 @@ class CombinedPage : public Page {
   // Asks for a divider and lists the pairs of the list's resistors that meet it (the
   // four-resistor page asks through this too).
   void AskDivider();
+  // The list's lines as they stand, for the other pages that choose from it.
+  std::vector<std::string> ListLines() const;
   // The list's files (the four-resistor page's keys reach them through this).
   ListFiles* Files() const { return files_; }
 
@@ -77,6 +79,7 @@ class CombinedPage : public Page {
   void BuildTable(int size);
   void TableBuilt(int size, std::shared_ptr<const ResultTable> table);
   void ShowTable(int size, std::shared_ptr<const ResultTable> table);
+  void KeepForStop(int size);
   void MakeRoomFor(int size, const FourResistorOptions& options);
   void EmptyTable(int size);
   void TableFailed(int size, const std::exception_ptr& error);

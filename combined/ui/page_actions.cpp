@@ -1,23 +1,9 @@
 #include "combined/ui/page_actions.h"
 
-#include <QMenu>
-
+#include "platform/qt/context_menu.h"
 #include "platform/qt/page.h"
 
 namespace kw::combined {
-
-namespace {
-
-QAction* AddPageAction(QWidget* page, const char* text, const char* name,
-                       const QKeySequence& keys) {
-  auto* action = new QAction(QString::fromUtf8(text), page);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(keys);
-  kw::AddPageAction(page, action);
-  return action;
-}
-
-}  // namespace
 
 QAction* AddFindTargetAction(QWidget* page, std::initializer_list<StringGrid*> grids) {
   QAction* action = AddPageAction(page, "目標値を検索...", "FindTargetAction",
@@ -45,15 +31,7 @@ QAction* AddDividerAction(QWidget* page, std::initializer_list<StringGrid*> grid
 QAction* AddSeriesAction(QPlainTextEdit* list) {
   auto* action = new QAction(QStringLiteral("E系列を入力..."), list);
   action->setObjectName(QStringLiteral("FillSeriesAction"));
-  list->addAction(action);
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(list, &QWidget::customContextMenuRequested, list, [list](QPoint at) {
-    QMenu* menu = list->createStandardContextMenu(at);
-    menu->addSeparator();
-    menu->addActions(list->actions());
-    menu->exec(list->viewport()->mapToGlobal(at));
-    delete menu;
-  });
+  AddToContextMenu(list, action);
   return action;
 }
 

@@ -8,6 +8,7 @@
 #include "led/led_table.h"
 #include "led/step_unit.h"
 #include "platform/qt/accessibility_events.h"
+#include "platform/qt/context_menu.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
@@ -51,6 +52,11 @@ LedPage::LedPage(QWidget* parent) : Page(parent) {
   BuildControls();
   SetTabOrder();
   ConnectHandlers();
+  AddChooser();
+}
+
+void LedPage::ReadListWith(std::function<std::vector<std::string>()> lines) {
+  chooser_->ReadListWith(std::move(lines));
 }
 
 void LedPage::BuildControls() {
@@ -180,6 +186,20 @@ void LedPage::ConnectHandlers() {
   ConnectCheckedHandler(milliampereButton_, this, &LedPage::OnMilliampereSteps);
 }
 
+// "使う抵抗を選ぶ...": Ctrl+R anywhere on the page, and an item of the context menus of the
+// table and of the resistance box.
+void LedPage::AddChooser() {
+  chooser_ = new ResistorChooser(
+      this, [this] { return GatherCircuit(); },
+      [this](const std::string& resistance) { UseResistance(resistance); });
+  QAction* action = AddPageAction(this, "使う抵抗を選ぶ...", "ChooseResistorAction",
+                                  QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(action, &QAction::triggered, this,
+          [this] { RunHandler([this] { chooser_->Choose(); }); });
+  AddToContextMenu(resultBox_, action);
+  AddToContextMenu(resistanceEdit_, action);
+}
+
 CircuitTexts LedPage::GatherCircuit() const {
   CircuitTexts texts;
   texts.supply = TextOf(supplyEdit_);
@@ -232,6 +252,12 @@ void LedPage::OnCurrent() {
 // The remaining voltage comes first: both calculations show it.
 void LedPage::AnnounceWithRemainingVoltage(const QString& result) {
   Announce(this, SpokenValue(remainingVoltage_) + QStringLiteral("、") + result);
+}
+
+// The box's earlier text stays one undo away.
+void LedPage::UseResistance(const std::string& resistance) {
+  ReplaceUndoably(resistanceEdit_, Text(resistance));
+  OnCurrent();
 }
 
 // Each box's clearing is one step of its undo (clear() keeps the undo, setText would not).

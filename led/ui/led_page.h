@@ -8,10 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "led/box_places.h"
 #include "led/led_circuit.h"
 #include "led/led_outcome.h"
+#include "led/ui/resistor_chooser.h"
 #include "platform/qt/page.h"
 #include "platform/qt/spin_edit.h"
 
@@ -24,6 +28,10 @@ class LedPage : public Page {
 
  public:
   explicit LedPage(QWidget* parent);
+
+  // Where the combined pages' resistor list comes from, which the resistor to use is also
+  // chosen from.
+  void ReadListWith(std::function<std::vector<std::string>()> lines);
 
  private:
   QLabel *supplyLabel_, *otherDropLabel_, *forwardVoltageLabel_, *countLabel_, *ratedCurrentLabel_,
@@ -43,6 +51,7 @@ class LedPage : public Page {
   void NameInputs();
   void SetTabOrder();
   void ConnectHandlers();
+  void AddChooser();
   CircuitTexts GatherCircuit() const;
   template <typename Result, typename ShowResult>
   void ShowOutcome(LedCalculation calculation, const LedOutcome<Result>& outcome,
@@ -52,6 +61,8 @@ class LedPage : public Page {
   void OnClear();
   void OnCurrent();
   void AnnounceWithRemainingVoltage(const QString& result);
+  // The chosen resistor into the resistance box, and what it lets through.
+  void UseResistance(const std::string& resistance);
   // LED 2 or LED 3: its check box and the boxes it switches on and off.
   struct LedColumn {
     QCheckBox* box;
@@ -63,6 +74,8 @@ class LedPage : public Page {
   void SwitchLed(const LedColumn& column);
   void OnPercentSteps();
   void OnMilliampereSteps();
+
+  ResistorChooser* chooser_ = nullptr;
 };
 
 }  // namespace kw::led

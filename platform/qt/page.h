@@ -28,4 +28,15 @@ inline void AddPageAction(QWidget* page, QAction* action) {
   page->addAction(action);
 }
 
+// A new such action of the page: its menu text, its object name (by which tests find it) and
+// its shortcut.
+inline QAction* AddPageAction(QWidget* page, const char* text, const char* name,
+                              const QKeySequence& keys) {
+  auto* action = new QAction(QString::fromUtf8(text), page);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  AddPageAction(page, action);
+  return action;
+}
+
 }  // namespace kw

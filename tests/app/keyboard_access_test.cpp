@@ -57,26 +57,22 @@ class KeyboardAccessTest : public kw::test::FormTest {
 
   void cleanup() { CloseForm(); }
 
-  // Shift+F10 opens what the Menu key opens, on a list, a grid, an edit box and a spin edit.
+  // Shift+F10 opens what the Menu key opens, the items added to a control's menu or to its
+  // page's included.
   void shiftF10OpensTheContextMenu_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("item");
-    QTest::newRow("list") << "TabSheet1"
-                          << "Memo1"
-                          << "E系列を入力...";
-    QTest::newRow("grid") << "TabSheet1"
-                          << "StringGrid4"
-                          << "目標値を検索...";
-    QTest::newRow("four-resistor grid") << "TabSheet4"
-                                        << "StringGrid2"
-                                        << "分圧抵抗を検索...";
-    QTest::newRow("edit box") << "TabSheet2"
-                              << "Edit1"
-                              << "";
-    QTest::newRow("LED table") << "TabSheet2"
-                               << "Memo4"
-                               << "";
+    const char* const rows[][4] = {
+        {"list", "TabSheet1", "Memo1", "E系列を入力..."},
+        {"grid", "TabSheet1", "StringGrid4", "目標値を検索..."},
+        {"four-resistor grid", "TabSheet4", "StringGrid2", "分圧抵抗を検索..."},
+        {"edit box", "TabSheet2", "Edit1", ""},
+        {"LED table", "TabSheet2", "Memo4", "使う抵抗を選ぶ..."},
+        {"resistance", "TabSheet2", "Edit13", "使う抵抗を選ぶ..."},
+        {"band chart, the page's menu", "TabSheet5", "StringGrid1", "SMD表示..."},
+    };
+    for (const auto& row : rows) QTest::newRow(row[0]) << row[1] << row[2] << row[3];
   }
 
   void shiftF10OpensTheContextMenu() {

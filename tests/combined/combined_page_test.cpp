@@ -317,6 +317,42 @@ class CombinedPageTest : public kw::test::FormTest {
              QStringLiteral("100 S (100 P 100) (143-158)"));
   }
 
+  // A second 計算 of an unchanged list, tolerance and options shows the tables it has again,
+  // the cells as the tables write them, without building them; a changed option builds the
+  // four-resistor table anew, a changed tolerance all three.
+  void anUnchangedCalculationShowsTheTablesItHas() {
+    TypeList("10,22,47,100");
+    QVERIFY(Calculate());
+    auto* three = Control<StringGrid>("StringGrid3");
+    const std::string cell = three->Cell(1, 3);
+    three->SetCell(1, 3, "edited");
+    const QString threeCount = CountText("Label3");
+    const QString fourCount = CountText("Label2");
+    int starts = 0;
+    kw::SetWorkThreadStarter([&](std::function<void()> work) {
+      ++starts;
+      std::thread(std::move(work)).detach();
+    });
+    const bool unchanged = Calculate();
+    const int unchangedStarts = std::exchange(starts, 0);
+    const std::string cellAgain = three->Cell(1, 3);
+    const QString threeCountAgain = CountText("Label3");
+    Control<QCheckBox>("CheckBox1")->setChecked(false);
+    const bool optionChanged = Calculate();
+    const int optionStarts = std::exchange(starts, 0);
+    Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+    const bool toleranceChanged = Calculate();
+    kw::SetWorkThreadStarter(nullptr);
+    QVERIFY(unchanged && optionChanged && toleranceChanged);
+    QCOMPARE(unchangedStarts, 1);  // the list's reading
+    QCOMPARE(optionStarts, 2);     // and the four-resistor table
+    QCOMPARE(starts, 4);           // and every table
+    QCOMPARE(cellAgain, cell);
+    QCOMPARE(threeCountAgain, threeCount);
+    QVERIFY(CountText("Label2") != fourCount);
+    QVERIFY(boxes_.empty());
+  }
+
   // After the box the list has the focus with the bad line selected, to be put right.
   void aBadLineShowsItsBoxAndLeavesTheTables() {
     form_->activateWindow();
@@ -586,6 +622,8 @@ class CombinedPageTest : public kw::test::FormTest {
     const QString fourCount = CountText("Label2");
     const long double building =
         kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});
+    // Another tolerance, so that the tables are built again.
+    Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
     {
       // Room for the new table's building once the table shown (some 80 MB) has gone.
       const kw::test::AddressSpaceLimit limit(static_cast<std::uint64_t>(building * 0.75L));

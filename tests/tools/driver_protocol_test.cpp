@@ -179,7 +179,7 @@ TEST(DriverProtocol, TablesWrittenBeforeARefusedTableStayWhole) {
       {"op", "CombinedTables"}, {"lines", lines}, {"tolerance", "0"}, {"id", 1}};
   const std::string next = R"({"op": "StrToInt", "text": "7"})";
   const auto answers =
-      RunDriver(tables.dump() + "\n" + next + "\n", "KIRIWAME_PARTS=2 prlimit --as=500000000 ");
+      RunDriver(tables.dump() + "\n" + next + "\n", "KIRIWAME_PARTS=2 prlimit --as=350000000 ");
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0]["id"], 1);
   EXPECT_EQ(answers[0]["fault"], "メモリが不足しています");
@@ -228,7 +228,7 @@ TEST(DriverProtocol, MemoryRunningOutAmidTheGridsKeepsTheOutputsAndTheDriver) {
   };
   const MemoryCase cases[] = {
       {30, "536870912", true, false},  {30, "536870912", false, false},
-      {80, "536870912", true, true},   {80, "536870912", false, true},
+      {80, "367001600", true, true},   {80, "367001600", false, true},
       {120, "1073741824", true, true}, {120, "1073741824", false, true},
   };
   for (const MemoryCase& c : cases) {

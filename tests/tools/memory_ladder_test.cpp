@@ -108,7 +108,7 @@ std::vector<LadderCase> LadderCases() {
       {"TableHashesAndGrids", hashes},
       {"WindowCalculation", counts},
       {"NearestRows",
-       {{"op", "NearestRows"}, {"lines", Values(24)}, {"tolerance", "5"}, {"target", "33"}}},
+       {{"op", "NearestRows"}, {"lines", Values(30)}, {"tolerance", "5"}, {"target", "33"}}},
       {"NearestCombinations",
        {{"op", "NearestCombinations"},
         {"lines", Values(600)},

@@ -32,6 +32,11 @@ ResultRowsWindow::ResultRowsWindow(QWidget* mainWindow, const QString& name, con
   layout->addRow(rows_);
   layout->addRow(notes_);
   layout->addRow(busy_);
+  for (const auto signal : {&QAbstractItemView::clicked, &QAbstractItemView::activated}) {
+    connect(rows_, signal, this, [this](const QModelIndex& index) {
+      emit rowChosen(static_cast<std::size_t>(index.row()));
+    });
+  }
   // Beside the main window, so that it covers none of the grids, where the screen has room.
   placement_ = new BesidePlacement(this, mainWindow);
 }

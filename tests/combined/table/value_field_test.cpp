@@ -38,8 +38,8 @@ std::vector<double> Samples() {
       0,     0.004,  0.005, 0.0051,     0.125, 0.375,          1.005,  2.675,   9.994, 9.995,
       9.996, 9.9999, 10,    10.05,      10.25, 99.94,          99.95,  99.96,   100,   100.5,
       101.5, 999.5,  1e11,  1e12 - 0.5, 1e12,  123456789012.5, 3.9e15, 1e13 + 1};
-  for (const double base :
-       {0.005, 0.015, 1.125, 2.345, 9.995, 10.05, 10.15, 55.55, 99.95, 100.5, 2.5e6 + 0.5}) {
+  for (const double base : {0.005, 0.015, 1.125, 2.345, 9.995, 10.05, 10.15, 55.55, 99.95, 100.5,
+                            2.5e6 + 0.5, 12345678.5, 99999999999.5, 100000000000.5}) {
     double up = base, down = base;
     for (int i = 0; i < 4; ++i) {
       up = std::nextafter(up, 1e300);
@@ -81,6 +81,24 @@ TEST(ValueField, KeysOrderAsTheFieldTextsBeforeTheSeparator) {
   EXPECT_LT(FieldKeyOf(9.996), FieldKeyOf(10.1));
   // From twelve digits on the texts compare as digit strings.
   EXPECT_LT(FieldKeyOf(1e12), FieldKeyOf(999999999999.0));
+}
+
+// Where the product in doubles stands just outside the band around a half that takes the
+// exact way, it must still round as the exact digits do, in all three classes and up to 10^11.
+TEST(ValueField, KeysOfValuesNearAHalfAreTheExactKeys) {
+  for (const double half : {0.005, 1.235, 9.995, 10.05, 99.95, 100.5, 123456.5, 99999999999.5}) {
+    const double unit = half < 10 ? 0.01 : half < 100 ? 0.1 : 1;
+    for (const double off : {-2e-4, -1.2e-4, -1e-4, -8e-5, -1e-5, 1e-5, 8e-5, 1e-4, 1.2e-4, 2e-4}) {
+      const double value = half + off * unit;
+      ASSERT_EQ(FieldKeyOf(value), kw::combined::ExactFieldKeyOf(value)) << std::hexfloat << value;
+    }
+  }
+  std::mt19937_64 random(13);
+  std::uniform_real_distribution<double> exponent(-3, 11);
+  for (int i = 0; i < 200000; ++i) {
+    const double value = std::pow(10.0, exponent(random));
+    ASSERT_EQ(FieldKeyOf(value), kw::combined::ExactFieldKeyOf(value)) << std::hexfloat << value;
+  }
 }
 
 TEST(ValueField, PrintedValueIsTheValueReadBackFromTheField) {
