@@ -56,8 +56,18 @@ class DialogFocus : public QObject {
     open_.push_back(std::move(open));
   }
 
+  // A popup still open as a modal dialog closes is the dialog's (the file name's completion
+  // list, left open by Return); it would keep the keys and the focus from the window.
+  static void ClosePopupsOf(const QDialog* dialog) {
+    if (dialog->windowModality() == Qt::NonModal) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->windowType() == Qt::Popup && window->isVisible()) window->close();
+    }
+  }
+
   // Once the closing is over, when the toolkit has given the focus where it gives it.
   void Closed(const QDialog* dialog) {
+    ClosePopupsOf(dialog);
     const auto found = std::find_if(open_.begin(), open_.end(), [dialog](const OpenDialog& open) {
       return open.dialog == dialog;
     });
