@@ -7,6 +7,7 @@
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/read_only_text_accessible.h"
+#include "platform/qt/redo_keys.h"
 
 namespace kw {
 
@@ -15,6 +16,7 @@ MainWindow::MainWindow() {
   InstallReadOnlyTextAccessible();
   OpenContextMenusByShiftF10();
   ReturnFocusAfterDialogs();
+  InstallBothRedoKeys();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));
   // The name a task bar or window list shows, where the platform keeps one apart from the

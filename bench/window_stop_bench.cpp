@@ -17,6 +17,7 @@
 #include "combined/series/e_series.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/string_grid.h"
+#include "platform/work_thread.h"
 #include "tests/support/page_test_support.h"
 
 namespace {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
   EventThreadWatch watch;
 
   memo->setPlainText(Lines(kw::combined::SeriesValues("E24", "10", "1M").lines));
-  const int threadsBefore = kw::test::WorkThreadCount();
+  const int threadsBefore = kw::RunningWorkThreads();
   QElapsedTimer clock;
   clock.start();
   watch.Start();
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   clock.restart();
   QTest::mouseClick(stop, Qt::LeftButton);
   const qint64 enabled = button->isEnabled() ? clock.nsecsElapsed() / 1000 : -1;
-  while (kw::test::WorkThreadCount() > threadsBefore)
+  while (kw::RunningWorkThreads() > threadsBefore)
     QApplication::processEvents(QEventLoop::AllEvents, 1);
   std::printf("中止: 計算 enabled after %lld us, work threads gone after %lld ms\n",
               static_cast<long long>(enabled), static_cast<long long>(clock.elapsed()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "colorcode/eia96_letters.h"
 #include "combined/series/e_series.h"

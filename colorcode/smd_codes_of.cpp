@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "colorcode/eia96_letters.h"
 #include "colorcode/exact_decimal.h"

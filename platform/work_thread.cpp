@@ -1,5 +1,6 @@
 #include "platform/work_thread.h"
 
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -12,6 +13,11 @@ WorkThreadStarter& Starter() {
   return starter;
 }
 
+std::atomic<int>& Running() {
+  static std::atomic<int> running{0};
+  return running;
+}
+
 TableProgress::Hold& Hold() {
   static TableProgress::Hold hold;
   return hold;
@@ -20,11 +26,26 @@ TableProgress::Hold& Hold() {
 }  // namespace
 
 void StartWorkThread(std::function<void()> work) {
-  if (Starter()) {
-    Starter()(std::move(work));
-    return;
+  ++Running();
+  std::function<void()> counted = [work = std::move(work)]() mutable {
+    work();
+    work = nullptr;
+    --Running();
+  };
+  try {
+    if (Starter()) {
+      Starter()(std::move(counted));
+    } else {
+      std::thread(std::move(counted)).detach();
+    }
+  } catch (...) {
+    --Running();
+    throw;
   }
-  std::thread(std::move(work)).detach();
+}
+
+int RunningWorkThreads() {
+  return Running();
 }
 
 void SetWorkThreadStarter(WorkThreadStarter starter) {

@@ -10,6 +10,10 @@ namespace kw {
 // starts no thread (std::system_error, std::bad_alloc); `work` then never runs.
 void StartWorkThread(std::function<void()> work);
 
+// The threads StartWorkThread started whose work has not ended yet. A thread counts from its
+// start until its work, and all the work held, is gone, on every system alike.
+int RunningWorkThreads();
+
 // Replaces how StartWorkThread starts a thread, so that a test can make every start fail as a
 // limited system does; an empty starter restores the real threads.
 using WorkThreadStarter = std::function<void(std::function<void()>)>;

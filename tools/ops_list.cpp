@@ -35,10 +35,13 @@ Answer ReadListFileAnswer(const Json& request) {
   if (read.problem == combined::ListFileProblem::None) {
     return TextListAnswer(Json::object(), "lines", std::move(read.lines));
   }
-  const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge" : "NotText";
+  const char* name = read.problem == combined::ListFileProblem::TooLarge ? "TooLarge"
+                     : read.problem == combined::ListFileProblem::Empty  ? "Empty"
+                                                                         : "NotText";
   const std::string file = request.contains("file") ? TextField(request, "file") : "";
-  return BoxErrorAnswer(
-      name, ErrorBoxAt(combined::kListBoxPlace, combined::ListFileMessage(read.problem, file)));
+  return BoxErrorAnswer(name,
+                        ErrorBoxAt(combined::kListBoxPlace,
+                                   combined::ListFileMessage(read.problem, read.reason, file)));
 }
 
 }  // namespace

@@ -76,17 +76,20 @@ Answer NearestCombinations(const Json& request) {
     throw BadRequest("field 'count' must be 1 to " +
                      std::to_string(combined::kMostNearestCombinations));
   }
+  const combined::NearestSearchOptions how{.allForms = BoolField(request, "allForms", false)};
   Answer answer;
   answer.tail = [entries = std::move(read.list.entries), target = read.target.value,
-                 asked = std::move(asked), count = static_cast<int>(count)](AnswerWriter& out) {
+                 asked = std::move(asked), count = static_cast<int>(count),
+                 how](AnswerWriter& out) {
     std::vector<std::pair<int, std::vector<combined::NearestCombination>>> found;
     out.Fault(out.Attempt([&] {
       const double tolerance = combined::ToleranceFraction(asked.toleranceText);
-      for (const int size : kTableSizes) {
-        auto nearest = combined::FindNearestCombinations(entries, size, tolerance, asked.options,
-                                                         target, count);
-        if (!nearest.empty()) found.emplace_back(size, std::move(nearest));
-      }
+      combined::FindNearestCombinationsOfEachSize(
+          entries, tolerance, asked.options, target, count,
+          [&](int size, std::vector<combined::NearestCombination> rows) {
+            if (!rows.empty()) found.emplace_back(size, std::move(rows));
+          },
+          nullptr, how);
     }));
     out.OpenObject("rows");
     for (const auto& [size, rows] : found) {

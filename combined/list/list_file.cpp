@@ -1,8 +1,12 @@
 #include "combined/list/list_file.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/cp932_decode.h"
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 namespace kw::combined {
@@ -10,6 +14,8 @@ namespace kw::combined {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 // Bytes that are not UTF-8 come back from NextCodePoint as these.
 constexpr char32_t kFirstEscapedByte = 0xDC80;
 constexpr char32_t kLastEscapedByte = 0xDCFF;
@@ -22,15 +28,26 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
-// A file that starts with the mark is UTF-8; a mark that an editor doubled goes too.
+// A file that starts with a mark is in the mark's encoding; a mark that an editor doubled
+// goes too.
 std::optional<std::string> DecodedText(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Mark)) {
-    while (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  std::optional<std::string> text;
+  if (bytes.starts_with(kUtf16LittleEndianMark)) {
+    text = Utf16ToUtf8(bytes.substr(kUtf16LittleEndianMark.size()), ByteOrder::LittleEndian);
+  } else if (bytes.starts_with(kUtf16BigEndianMark)) {
+    text = Utf16ToUtf8(bytes.substr(kUtf16BigEndianMark.size()), ByteOrder::BigEndian);
+  } else if (bytes.starts_with(kUtf8Mark)) {
     if (!IsUtf8(bytes)) return std::nullopt;
-    return std::string(bytes);
+    text = std::string(bytes);
+  } else {
+    return IsUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
   }
-  if (IsUtf8(bytes)) return std::string(bytes);
-  return Cp932ToUtf8(bytes);
+  if (text) {
+    std::string_view rest = *text;
+    while (rest.starts_with(kUtf8Mark)) rest.remove_prefix(kUtf8Mark.size());
+    text->erase(0, text->size() - rest.size());
+  }
+  return text;
 }
 
 // Text holds no control characters but tabs and line ends; binary files do.
@@ -41,20 +58,6 @@ bool IsText(std::string_view text) {
     if ((c < 0x20 && !lineLayout) || (c >= 0x7F && c <= 0x9F)) return false;
   }
   return true;
-}
-
-// CR LF, LF and a lone CR each end a line; an empty last line does not count.
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -70,8 +73,26 @@ ListFileLines ReadListFile(std::string_view bytes) {
     read.problem = ListFileProblem::NotText;
     return read;
   }
-  read.lines = Lines(*text);
+  read.lines = SplitLines(*text);
+  if (std::all_of(read.lines.begin(), read.lines.end(),
+                  [](const std::string& line) { return line.empty(); })) {
+    read.problem = ListFileProblem::Empty;
+    read.lines.clear();
+  }
   return read;
+}
+
+// One byte beyond the largest list is read, so that a larger file (or an endless one) is known
+// to be too large without reading it whole.
+ListFileLines ReadListFileAt(const std::string& path) {
+  const FileBytes file = ReadRegularFile(path, kLargestListFile + 1);
+  if (file.failure != FileFailure::None) {
+    ListFileLines read;
+    read.problem = ListFileProblem::Unreadable;
+    read.reason = file.failure;
+    return read;
+  }
+  return ReadListFile(file.bytes);
 }
 
 std::string ListFileBytes(const std::vector<std::string>& lines) {
@@ -83,25 +104,33 @@ std::string ListFileBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-std::string ListFileMessage(ListFileProblem problem, std::string_view fileName) {
-  const char* message = "";
+std::string ListFileMessage(ListFileProblem problem, FileFailure reason,
+                            std::string_view fileName) {
+  std::string message;
   switch (problem) {
     case ListFileProblem::None:
       return {};
     case ListFileProblem::Unreadable:
-      message = "ファイルを読み込めません\r\n\n";
+      message = "ファイルを読み込めません";
       break;
     case ListFileProblem::NotText:
-      message = "テキストファイルではありません\r\n\n";
+      message = "テキストファイルではありません";
       break;
     case ListFileProblem::TooLarge:
-      message = "ファイルが大きすぎます（1 MB まで）\r\n\n";
+      message = "ファイルが大きすぎます（1 MB まで）";
+      break;
+    case ListFileProblem::Empty:
+      message = "リストが空です";
       break;
     case ListFileProblem::Unwritable:
-      message = "ファイルに保存できません\r\n\n";
+      message = "ファイルに保存できません";
       break;
   }
-  return message + std::string(fileName);
+  if (const std::string_view why = FileFailureReason(reason); !why.empty()) {
+    message += "\r\n";
+    message += why;
+  }
+  return message + "\r\n\n" + std::string(fileName);
 }
 
 }  // namespace kw::combined

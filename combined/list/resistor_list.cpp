@@ -52,9 +52,10 @@ std::string WithMarkingPoint(std::string piece) {
 }
 
 // Lines of one input line: signs removed, half-width, split at the commas, marking notation
-// written with its point.
+// written with its point. The ohm sign U+2126, which looks exactly like "Ω", goes as "Ω" does.
 std::vector<std::string> SplitLine(const std::string& line) {
-  std::string text = ReplaceAll(HalfWidth(ReplaceAll(line, "Ω", "")), " ", "");
+  const std::string withoutOhms = ReplaceAll(ReplaceAll(line, "Ω", ""), "\u2126", "");
+  std::string text = ReplaceAll(HalfWidth(withoutOhms), " ", "");
   text = ReplaceAll(ReplaceAll(text, ",", "\n"), "､", "\n");
   std::vector<std::string> pieces;
   std::size_t start = 0;
@@ -174,10 +175,14 @@ ListResult ReadResistorList(const std::vector<std::string>& input, TableProgress
   std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
     return CompareText(a.sortText, b.sortText) < 0;
   });
+  // From about 10^11 ohms up two keys can store as one double; of those the first stays too,
+  // so that every entry is a value of its own.
   result.lines.clear();
   for (std::size_t i = 0; i < keyed.size(); ++i) {
     if (i > 0 && keyed[i].key == keyed[i - 1].key) continue;
-    result.entries.push_back({keyed[i].line, StoreDouble(StrToFloat(keyed[i].key))});
+    const double value = StoreDouble(StrToFloat(keyed[i].key));
+    if (!result.entries.empty() && result.entries.back().value == value) continue;
+    result.entries.push_back({keyed[i].line, value});
     result.lines.push_back(std::move(keyed[i].line));
   }
   return result;

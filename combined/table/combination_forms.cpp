@@ -24,6 +24,8 @@ constexpr Form kForms[] = {
     {"%s S {(%s S %s) P %s}", FormGroup::Mixed},
     {"(%s S %s) P (%s S %s)", FormGroup::Mixed},
     {"(%s S %s S %s) P %s", FormGroup::Mixed},
+    {"(%s S %s) P %s P %s", FormGroup::Mixed},
+    {"%s P {%s S (%s P %s)}", FormGroup::Mixed},
 };
 
 constexpr uint8_t A = 0, B = 1, C = 2, D = 3;
@@ -75,7 +77,29 @@ constexpr Kind kQuadrupleKinds[] = {
     {kThreeSeriesInParallel, {A, B, D, C}},
     {kThreeSeriesInParallel, {A, C, D, B}},
     {kThreeSeriesInParallel, {B, C, D, A}},
+    // Rows the tables do not hold, after theirs.
+    {kSeriesPairParallelToTwo, {A, B, C, D}},
+    {kSeriesPairParallelToTwo, {A, C, B, D}},
+    {kSeriesPairParallelToTwo, {A, D, B, C}},
+    {kSeriesPairParallelToTwo, {B, C, A, D}},
+    {kSeriesPairParallelToTwo, {B, D, A, C}},
+    {kSeriesPairParallelToTwo, {C, D, A, B}},
+    {kOneParallelToSeriesOfPair, {A, B, C, D}},
+    {kOneParallelToSeriesOfPair, {A, C, B, D}},
+    {kOneParallelToSeriesOfPair, {A, D, B, C}},
+    {kOneParallelToSeriesOfPair, {B, A, C, D}},
+    {kOneParallelToSeriesOfPair, {B, C, A, D}},
+    {kOneParallelToSeriesOfPair, {B, D, A, C}},
+    {kOneParallelToSeriesOfPair, {C, A, B, D}},
+    {kOneParallelToSeriesOfPair, {C, B, A, D}},
+    {kOneParallelToSeriesOfPair, {C, D, A, B}},
+    {kOneParallelToSeriesOfPair, {D, A, B, C}},
+    {kOneParallelToSeriesOfPair, {D, B, A, C}},
+    {kOneParallelToSeriesOfPair, {D, C, A, B}},
 };
+
+// The rows of the tables' four-resistor layouts, the first of kQuadrupleKinds.
+constexpr std::size_t kTableQuadrupleKinds = 34;
 
 using Ext = long double;
 
@@ -137,6 +161,10 @@ Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
       return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
     case kThreeSeriesInParallel:
       return divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
+    case kSeriesPairParallelToTwo:
+      return Parallel3(w + x, y, z, divide);
+    case kOneParallelToSeriesOfPair:
+      return Parallel2(w, Parallel2(y, z, divide) + x, divide);
   }
   return 0;
 }
@@ -171,14 +199,15 @@ const FormPieces& PiecesOf(const Kind& kind) {
   return pieces[kind.form];
 }
 
-std::span<const Kind> KindsOf(int size) {
+std::span<const Kind> KindsOf(int size, bool allForms) {
   switch (size) {
     case 2:
       return kPairKinds;
     case 3:
       return kTripleKinds;
     default:
-      return kQuadrupleKinds;
+      return allForms ? std::span<const Kind>(kQuadrupleKinds)
+                      : std::span<const Kind>(kQuadrupleKinds).first(kTableQuadrupleKinds);
   }
 }
 
@@ -218,14 +247,15 @@ bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options) {
   return false;
 }
 
-std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options) {
+std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options,
+                                   bool allForms) {
   // Resistors joined by the pattern share one label; a row's text is its form and the labels
   // in its places.
   std::array<uint8_t, 4> label{0, 1, 2, 3};
   for (std::size_t p = 1; p < static_cast<std::size_t>(size); ++p) {
     if (pattern & (1u << (p - 1))) label[p] = label[p - 1];
   }
-  const std::span<const Kind> kinds = KindsOf(size);
+  const std::span<const Kind> kinds = KindsOf(size, allForms);
   std::vector<std::array<uint8_t, 5>> seen;
   std::vector<uint8_t> distinct;
   for (std::size_t k = 0; k < kinds.size(); ++k) {

@@ -35,6 +35,9 @@ enum FormId : uint8_t {
   kSeriesThenPairParallelToOne,
   kSeriesPairsInParallel,
   kThreeSeriesInParallel,
+  // The two series-parallel layouts of four resistors that the tables do not hold.
+  kSeriesPairParallelToTwo,
+  kOneParallelToSeriesOfPair,
 };
 
 struct Form {
@@ -59,8 +62,10 @@ struct FormPieces {
 
 const FormPieces& PiecesOf(const Kind& kind);
 
-// Every row a combination of `size` resistors gives, in the order of generation.
-std::span<const Kind> KindsOf(int size);
+// Every row a combination of `size` resistors gives, in the order of generation; with
+// `allForms`, four resistors also give the rows of every series-parallel layout the tables do
+// not hold, after the tables' own, so that a kind's index is the same in both.
+std::span<const Kind> KindsOf(int size, bool allForms = false);
 
 // The value of one row, from the combination's values in ascending order; each value is
 // worked out in extended precision in the grouping of its form and stored as a double.
@@ -86,7 +91,8 @@ unsigned RepeatPattern(std::span<const Index> indices) {
 // Indices into KindsOf(size) of the rows whose texts differ for a combination with this
 // repeat pattern (a repeated resistor makes some rows write the same text), restricted to the
 // enabled four-resistor groups.
-std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options);
+std::vector<uint8_t> DistinctKinds(int size, unsigned pattern, const FourResistorOptions& options,
+                                   bool allForms = false);
 
 bool IsEnabled(FormGroup group, int size, const FourResistorOptions& options);
 

@@ -26,7 +26,7 @@ RowWriter::RowWriter(const std::vector<ResistorEntry>& entries, int size) : size
     longestEntry = std::max(longestEntry, entry.text.size());
   }
   std::size_t longestKind = 0;
-  for (const Kind& kind : KindsOf(size_)) {
+  for (const Kind& kind : KindsOf(size_, true)) {
     std::array<PaddedText, 5> texts;
     std::size_t length = 0;
     for (std::size_t p = 0; p < texts.size(); ++p) {
@@ -95,7 +95,7 @@ char* RowWriter::WriteText(char* at, std::size_t kindIndex, const Indices& indic
 
 char* RowWriter::WriteConnectionAndMark(char* at, std::size_t kindIndex, const Indices& indices,
                                         bool marked) const {
-  const Kind& kind = KindsOf(size_)[kindIndex];
+  const Kind& kind = KindsOf(size_, true)[kindIndex];
   const std::array<PaddedText, 5>& literals = literalTexts_[kindIndex];
   at = literals[0].CopyTo(at);
   for (std::size_t p = 0; p < static_cast<std::size_t>(PiecesOf(kind).places); ++p) {

@@ -16,7 +16,8 @@ namespace kw::combined {
 // connection with the resistors' texts in the kind's places, the mark, and once the table has
 // ranges, spaces up to the range column and the range of the printed value. Everything a text
 // owes to its whole table (the range column) is given to it, so that a row found without its
-// table is written exactly as the table writes it.
+// table is written exactly as the table writes it. A kind index counts in KindsOf(size, true),
+// which begins with the tables' own kinds, so rows of every layout are written alike.
 class RowWriter {
  public:
   // The indices of a combination's resistors in the entries, ascending.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,6 +13,7 @@
 #include "combined/table/deviation.h"
 #include "combined/table/result_table.h"
 #include "combined/table/row_writer.h"
+#include "combined/target/target_pairs.h"
 #include "platform/compare_text.h"
 #include "platform/machine_memory.h"
 #include "platform/parallel_parts.h"
@@ -38,24 +40,6 @@ Indices Ascending(Indices filling, std::size_t size) {
   for (std::size_t p = size; p < filling.size(); ++p) filling[p] = 0;
   return filling;
 }
-
-// Two resistors i <= j joined in series or in parallel: the join's value in double, which
-// only says where the rows made with the pair lie (a row's own value is worked out in its
-// form), and the two resistors.
-struct Pair {
-  double value;
-  uint16_t low;
-  uint16_t high;
-};
-
-// Every pair i <= j of the values, in ascending order of the join's value; the values apart
-// from the resistors, so that the searches halving them read as little memory as they can.
-struct PairList {
-  std::vector<double> values;
-  std::vector<std::array<uint16_t, 2>> leaves;
-
-  std::size_t size() const { return values.size(); }
-};
 
 // What fixes the leaves outside the pair: nothing, one resistor, any two resistors in order,
 // or a second pair from a sorted list.
@@ -92,22 +76,53 @@ constexpr Split kSplits[] = {
     {kSeriesThenPairParallelToOne, false, Others::Two, Join::SeriesOfParallel, {2, 0, 1, 3}},
     {kSeriesPairsInParallel, false, Others::SeriesPair, Join::Parallel, {0, 1, 2, 3}},
     {kThreeSeriesInParallel, false, Others::Two, Join::ParallelOfSeries, {0, 1, 2, 3}},
+    {kSeriesPairParallelToTwo, true, Others::SeriesPair, Join::Parallel, {2, 3, 0, 1}},
+    {kOneParallelToSeriesOfPair, true, Others::Two, Join::ParallelOfSeries, {3, 2, 0, 1}},
 };
 
-double Joined(Join join, double p, double a, double b) {
+template <Join join>
+double Joined(double p, double a, double b) {
+  if constexpr (join == Join::Alone) return p;
+  if constexpr (join == Join::Series) return p + a;
+  if constexpr (join == Join::Parallel) return p * a / (p + a);
+  if constexpr (join == Join::SeriesOfParallel) return a + p * b / (p + b);
+  if constexpr (join == Join::ParallelOfSeries) return (p + a) * b / (p + a + b);
+}
+
+// Calls work(tag) with a tag whose `value` is the join, so that the work is made for each join
+// and the join's arithmetic is not chosen again for every pair.
+template <typename Work>
+decltype(auto) WithJoin(Join join, const Work& work) {
   switch (join) {
     case Join::Alone:
-      return p;
+      return work(std::integral_constant<Join, Join::Alone>{});
     case Join::Series:
-      return p + a;
+      return work(std::integral_constant<Join, Join::Series>{});
     case Join::Parallel:
-      return p * a / (p + a);
+      return work(std::integral_constant<Join, Join::Parallel>{});
     case Join::SeriesOfParallel:
-      return a + p * b / (p + b);
+      return work(std::integral_constant<Join, Join::SeriesOfParallel>{});
     case Join::ParallelOfSeries:
-      return (p + a) * b / (p + a + b);
+      break;
   }
-  return p;
+  return work(std::integral_constant<Join, Join::ParallelOfSeries>{});
+}
+
+// The pair value at which the join meets `target`: 0 or less where every pair's row is at or
+// above it, infinite where every one is below.
+template <Join join>
+double PairMeeting(double target, double a, double b) {
+  constexpr double kBeyond = std::numeric_limits<double>::infinity();
+  if constexpr (join == Join::Alone) return target;
+  if constexpr (join == Join::Series) return target - a;
+  if constexpr (join == Join::Parallel) return a > target ? a * target / (a - target) : kBeyond;
+  if constexpr (join == Join::SeriesOfParallel) {
+    const double rest = target - a;
+    return rest <= 0 ? 0 : rest < b ? b * rest / (b - rest) : kBeyond;
+  }
+  if constexpr (join == Join::ParallelOfSeries) {
+    return b > target ? b * target / (b - target) - a : kBeyond;
+  }
 }
 
 // The double arithmetic that places a row differs from the row's value by far less than this
@@ -115,8 +130,15 @@ double Joined(Join join, double p, double a, double b) {
 // less than kDistanceSlack of themselves. So a row is passed over only when it cannot be as
 // near as the rows kept. Neither margin grows with the target: a target far beyond every row
 // leaves as few rows to look at as one among them.
-constexpr long double kPlacingSlack = 1e-12L;
-constexpr long double kDistanceSlack = 1e-15L;
+// Rows are placed in double arithmetic throughout, whose roundings the margins cover too.
+constexpr double kPlacingSlack = 1e-12;
+constexpr double kDistanceSlack = 1e-15;
+
+// A distance as a double no less than it.
+double DoubleAtLeast(long double distance) {
+  auto bound = static_cast<double>(distance);
+  return bound < distance ? std::nextafter(bound, HUGE_VAL) : bound;
+}
 
 // Walks that stop after this many rows while the nearest are not yet known are taken up again
 // once they are.
@@ -127,30 +149,20 @@ std::size_t FirstWalkLength(std::size_t count) {
 // How often the search looks at its progress.
 constexpr std::size_t kOthersPerCheckpoint = 4096;
 
-// A long list takes a while to pair and sort: the search can be stopped between its resistors.
-PairList SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress) {
-  std::vector<Pair> pairs;
-  pairs.reserve(values.size() * (values.size() + 1) / 2);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    Checkpoint(progress);
-    for (std::size_t j = i; j < values.size(); ++j) {
-      const double a = values[i], b = values[j];
-      pairs.push_back(
-          {parallel ? a * b / (a + b) : a + b, static_cast<uint16_t>(i), static_cast<uint16_t>(j)});
+// How the first `size` resistors of a filling compare, two by two: a number below
+// kOrderCount that stands for which are smaller, equal or greater than which.
+constexpr std::size_t kOrderCount = 729;  // 3 outcomes for each of the 6 comparisons of 4
+std::size_t OrderOf(const Indices& filling, std::size_t size) {
+  std::size_t order = 0;
+  for (std::size_t p = 0; p < size; ++p) {
+    for (std::size_t q = p + 1; q < size; ++q) {
+      order = order * 3 + (filling[p] < filling[q] ? 0 : filling[p] == filling[q] ? 1 : 2);
     }
   }
-  std::sort(pairs.begin(), pairs.end(),
-            [](const Pair& x, const Pair& y) { return x.value < y.value; });
-  Checkpoint(progress);
-  PairList list;
-  list.values.reserve(pairs.size());
-  list.leaves.reserve(pairs.size());
-  for (const Pair& pair : pairs) {
-    list.values.push_back(pair.value);
-    list.leaves.push_back({pair.low, pair.high});
-  }
-  return list;
+  return order;
 }
+
+constexpr uint8_t kNoKind = UINT8_MAX;
 
 // A row the search has reached: what orders it and what writes it.
 struct Found {
@@ -162,16 +174,44 @@ struct Found {
   Indices indices;  // the combination's, ascending
 };
 
+// The least distance at which some part has found all the rows it keeps: no row farther than
+// that can be among the nearest of the whole search. Held as a double no less than it.
+class SharedBound {
+ public:
+  double Get() const { return bound_.load(std::memory_order_relaxed); }
+
+  void Lower(long double distance) {
+    const double bound = DoubleAtLeast(distance);
+    double seen = bound_.load(std::memory_order_relaxed);
+    while (bound < seen && !bound_.compare_exchange_weak(seen, bound, std::memory_order_relaxed)) {
+    }
+  }
+
+ private:
+  std::atomic<double> bound_{HUGE_VAL};
+};
+
 // The nearest rows found so far, at most `count`, in their final order: nearer first, then in
 // table order (the printed value, then the connection and its mark under the row comparison).
 class Nearest {
  public:
-  Nearest(const RowWriter& writer, std::size_t count) : writer_(writer), count_(count) {}
+  Nearest(const RowWriter& writer, std::size_t count, SharedBound* shared = nullptr)
+      : writer_(writer), count_(count), shared_(shared) {}
 
   // The greatest distance at which a row could still be among the nearest.
   long double Bound() const {
-    return rows_.size() < count_ ? std::numeric_limits<long double>::infinity()
-                                 : rows_.back().distance;
+    const long double own = rows_.size() < count_ ? std::numeric_limits<long double>::infinity()
+                                                  : rows_.back().distance;
+    return shared_ ? std::min<long double>(own, shared_->Get()) : own;
+  }
+  // The same as a double no less than it, for the walks' quick looks.
+  double BoundAbove() const { return shared_ ? std::min(own_, shared_->Get()) : own_; }
+
+  // Whether a row this far and printed so could be kept (its connection yet to be compared).
+  bool MayTake(long double distance, FieldKey key) const {
+    if (rows_.size() < count_) return true;
+    const Found& last = rows_.back();
+    return distance < last.distance || (distance == last.distance && key <= last.key);
   }
 
   void Offer(const Found& row) {
@@ -180,6 +220,9 @@ class Nearest {
                                   [this](const Found& a, const Found& b) { return Before(a, b); }),
                  row);
     if (rows_.size() > count_) rows_.pop_back();
+    if (rows_.size() < count_) return;
+    own_ = DoubleAtLeast(rows_.back().distance);
+    if (shared_) shared_->Lower(rows_.back().distance);
   }
 
   const std::vector<Found>& Rows() const { return rows_; }
@@ -199,6 +242,8 @@ class Nearest {
 
   const RowWriter& writer_;
   std::size_t count_;
+  SharedBound* shared_;
+  double own_ = HUGE_VAL;
   std::vector<Found> rows_;
 };
 
@@ -211,42 +256,69 @@ struct Walk {
   std::size_t up;
 };
 
-// What the parts of the search share, read-only.
-class Search {
- public:
-  Search(const std::vector<ResistorEntry>& entries, int size, double tolerance,
-         const FourResistorOptions& options, double target, TableProgress* progress)
-      : size_(size), tolerance_(tolerance), target_(target), writer_(entries, size) {
-    for (const ResistorEntry& entry : entries) values_.push_back(entry.value);
-    for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
-      distinct_[pattern] = DistinctKinds(size, pattern, options);
+// What the searches of every size over one list share: its values and their pairs.
+struct ListPairs {
+  // `parts` as the search's; 0 for as many as pay.
+  ListPairs(const std::vector<ResistorEntry>& entries, int parts, TableProgress* progress) {
+    for (const ResistorEntry& entry : entries) values.push_back(entry.value);
+    // The two lists are sorted side by side where the search runs in parts: sorting is much
+    // of what the search does.
+    if (parts == 0) parts = PartCount(values.size() * values.size());
+    if (parts == 1) {
+      for (std::size_t list = 0; list < 2; ++list)
+        pairs[list] = SortedPairs(values, list == 1, progress);
+      return;
     }
-    for (const Split& split : kSplits) {
-      const bool enabled = std::any_of(distinct_[0].begin(), distinct_[0].end(), [&](uint8_t k) {
-        return KindsOf(size)[k].form == split.form;
-      });
-      if (enabled) splits_.push_back(&split);
-    }
-    if (splits_.empty()) return;
-    pairs_[0] = SortedPairs(values_, false, progress);
-    pairs_[1] = SortedPairs(values_, true, progress);
-    if (tolerance != 0) writer_.SetRanges(tolerance, LongestText());
+    RunInParts(2, [&](int part) {
+      pairs[static_cast<std::size_t>(part)] = SortedPairs(values, part == 1, progress);
+    });
   }
 
-  std::vector<NearestCombination> Run(std::size_t count, TableProgress* progress) const {
+  std::vector<double> values;
+  std::array<SortedPairs, 2> pairs;  // series, parallel
+};
+
+// What the parts of the search of one size share, read-only.
+class Search {
+ public:
+  Search(const std::vector<ResistorEntry>& entries, const ListPairs& list, int size,
+         double tolerance, const FourResistorOptions& options, bool allForms, double target)
+      : size_(size),
+        tolerance_(tolerance),
+        target_(target),
+        writer_(entries, size),
+        kinds_(KindsOf(size, true)),
+        values_(list.values),
+        pairs_(list.pairs) {
+    for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
+      distinct_[pattern] = DistinctKinds(size, pattern, options, allForms);
+    }
+    for (const Split& split : kSplits) {
+      const bool enabled = std::any_of(distinct_[0].begin(), distinct_[0].end(),
+                                       [&](uint8_t k) { return kinds_[k].form == split.form; });
+      if (!enabled) continue;
+      splits_.push_back(&split);
+      kindOfOrder_.push_back(KindsOfOrders(split));
+    }
+    if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
+  }
+
+  std::vector<NearestCombination> Run(std::size_t count, int parts, TableProgress* progress) const {
     if (splits_.empty()) return {};
     std::vector<std::size_t> firstOther{0};
     for (const Split* split : splits_) firstOther.push_back(firstOther.back() + OtherCount(*split));
     const std::size_t total = firstOther.back();
     ExpectWork(progress, total);
-    const int parts = PartCount(total);
+    if (parts == 0) parts = PartCount(total);
     std::vector<std::vector<Found>> found(static_cast<std::size_t>(parts));
+    SharedBound bound;
     RunInParts(parts, [&](int part) {
       const std::size_t first =
           total * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
       const std::size_t last =
           total * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
-      found[static_cast<std::size_t>(part)] = SearchPart(firstOther, first, last, count, progress);
+      found[static_cast<std::size_t>(part)] =
+          SearchPart(firstOther, first, last, count, bound, progress);
     });
     Nearest nearest(writer_, count);
     for (const std::vector<Found>& rows : found) {
@@ -280,13 +352,11 @@ class Search {
     return 0;
   }
 
-  // The others' leaves and values for one choice. Choices follow one another so that the
-  // values grow (for two resistors, the second with the first held), and with them every join.
+  // The others' leaves and values for one choice.
   struct Choice {
     std::array<uint16_t, 2> leaves{};
     double a = 0;
     double b = 0;
-    bool startsRun = false;  // the values do not grow from the choice before
   };
   Choice ChoiceOf(const Split& split, std::size_t other) const {
     Choice choice;
@@ -302,40 +372,41 @@ class Search {
         choice.leaves = {static_cast<uint16_t>(first), static_cast<uint16_t>(second)};
         choice.a = values_[first];
         choice.b = values_[second];
-        choice.startsRun = second == 0;
         break;
       }
       case Others::SeriesPair:
       case Others::ParallelPair: {
-        const PairList& pairs = pairs_[split.others == Others::ParallelPair ? 1 : 0];
-        choice.leaves = pairs.leaves[other];
-        choice.a = pairs.values[other];
+        const SortedPairs& pairs = pairs_[split.others == Others::ParallelPair ? 1 : 0];
+        choice.leaves = pairs.Leaves(other);
+        choice.a = pairs.Value(other);
         break;
       }
     }
     return choice;
   }
 
-  const PairList& PairsOf(const Split& split) const { return pairs_[split.parallelPair ? 1 : 0]; }
+  const SortedPairs& PairsOf(const Split& split) const {
+    return pairs_[split.parallelPair ? 1 : 0];
+  }
 
-  // The first pair at or above which the rows meet the target, at or below `hint` (where the
-  // choice before met it): galloping down from there, then halving.
-  std::size_t Crossing(const Split& split, const Choice& choice, std::size_t hint) const {
-    const PairList& pairs = PairsOf(split);
+  // The first pair at or above which the rows meet the target: near where the pair that meets
+  // it in double arithmetic falls in the list's index, then widened until it holds the
+  // crossing, and halved.
+  template <Join join>
+  std::size_t Crossing(const SortedPairs& pairs, const Choice& choice) const {
     auto below = [&](std::size_t at) {
-      return Joined(split.join, pairs.values[at], choice.a, choice.b) < target_;
+      return Joined<join>(pairs.Value(at), choice.a, choice.b) < target_;
     };
-    // Choices whose rows all lie on one side of the target (most, for most targets) need no
-    // search.
-    if (pairs.size() == 0 || !below(0)) return 0;
-    if (below(pairs.size() - 1)) return pairs.size();
-    std::size_t high = hint, low = 0;
-    for (std::size_t step = 1; high >= step; step *= 2) {
-      if (below(high - step)) {
-        low = high - step + 1;
-        break;
-      }
-      high -= step;
+    const SortedPairs::Stretch around =
+        pairs.Around(PairMeeting<join>(target_, choice.a, choice.b));
+    std::size_t low = around.first, high = around.last;
+    for (std::size_t step = 1; low > 0 && !below(low - 1); step *= 2) {
+      high = low - 1;
+      low = low > step ? low - step : 0;
+    }
+    for (std::size_t step = 1; high < pairs.size() && below(high); step *= 2) {
+      low = high + 1;
+      high = std::min(pairs.size(), high + step);
     }
     while (low < high) {
       const std::size_t middle = low + (high - low) / 2;
@@ -352,21 +423,20 @@ class Search {
   // that a row placed there can have; none once the walk has no rows left.
   struct Step {
     bool downward;
-    long double least;
+    double least;
     bool none() const { return std::isinf(least); }
   };
-  Step Next(const Walk& walk, const Split& split, const Choice& choice) const {
-    const PairList& pairs = PairsOf(split);
-    constexpr long double kNone = std::numeric_limits<long double>::infinity();
-    const long double target = target_;
+  template <Join join>
+  Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
+    constexpr double kNone = HUGE_VAL;
     const double below =
-        walk.down > 0 ? Joined(split.join, pairs.values[walk.down - 1], choice.a, choice.b) : 0;
+        walk.down > 0 ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
     const double above =
-        walk.up < pairs.size() ? Joined(split.join, pairs.values[walk.up], choice.a, choice.b) : 0;
-    const long double toBelow = walk.down > 0 ? target - below : kNone;
-    const long double toAbove = walk.up < pairs.size() ? above - target : kNone;
+        walk.up < pairs.size() ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
+    const double toBelow = walk.down > 0 ? target_ - below : kNone;
+    const double toAbove = walk.up < pairs.size() ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
-    const long double distance = downward ? toBelow : toAbove;
+    const double distance = downward ? toBelow : toAbove;
     if (distance == kNone) return {downward, kNone};
     return {downward,
             distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance};
@@ -375,114 +445,172 @@ class Search {
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
   // further on can be among the nearest or `most` rows are walked past. True when stopped by
   // `most`.
-  bool Continue(Walk& walk, Nearest& nearest, std::size_t most) const {
-    const Split& split = *splits_[walk.split];
-    const PairList& pairs = PairsOf(split);
-    const Choice choice = ChoiceOf(split, walk.other);
+  template <Join join>
+  bool Continue(Walk& walk, const Choice& choice, Nearest& nearest, std::size_t most) const {
+    const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
     for (std::size_t steps = 0;; ++steps) {
-      const Step step = Next(walk, split, choice);
-      if (step.none() || step.least > nearest.Bound()) return false;
+      const Step step = Next<join>(walk, pairs, choice);
+      if (step.none() || step.least > nearest.BoundAbove()) return false;
       if (steps == most) return true;
       const std::array<uint16_t, 2>& pair =
-          step.downward ? pairs.leaves[--walk.down] : pairs.leaves[walk.up++];
-      Offer(split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
+          step.downward ? pairs.Leaves(--walk.down) : pairs.Leaves(walk.up++);
+      Offer(walk.split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
     }
   }
 
-  // The row that these leaves make in the split's form, if the table holds it.
-  void Offer(const Split& split, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
+  // Which row of the split's form, if any, leaves in each order make: the first of the distinct
+  // kinds of the form whose places the sorted leaves fill in the leaves' order. Whether a
+  // filling makes a row, and which, depends only on how its resistors compare, so fillings of
+  // the ranks 0 to 3 stand for all.
+  std::array<uint8_t, kOrderCount> KindsOfOrders(const Split& split) const {
+    std::array<uint8_t, kOrderCount> kindOf{};
+    kindOf.fill(kNoKind);
+    const auto size = static_cast<std::size_t>(size_);
+    std::size_t fillings = 1;
+    for (std::size_t p = 0; p < size; ++p) fillings *= size;
+    for (std::size_t code = 0; code < fillings; ++code) {
+      Indices filling{};
+      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
+        filling[p] = static_cast<uint16_t>(rest % size);
+      }
+      const Indices sorted = Ascending(filling, size);
+      const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
+      for (const uint8_t k : distinct_[pattern]) {
+        const Kind& kind = kinds_[k];
+        if (kind.form != split.form) continue;
+        bool same = true;
+        for (std::size_t p = 0; p < size; ++p) same = same && sorted[kind.places[p]] == filling[p];
+        if (!same) continue;
+        kindOf[OrderOf(filling, size)] = k;
+        break;
+      }
+    }
+    return kindOf;
+  }
+
+  // The row that these leaves make in the form of the split at `s`, if the table holds it.
+  void Offer(std::size_t s, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
     const auto size = static_cast<std::size_t>(size_);
     Indices filling{};
-    for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[split.leafOfPlace[p]];
+    for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[splits_[s]->leafOfPlace[p]];
+    const uint8_t k = kindOfOrder_[s][OrderOf(filling, size)];
+    if (k == kNoKind) return;
     const Indices sorted = Ascending(filling, size);
-    const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
-    for (const uint8_t k : distinct_[pattern]) {
-      const Kind& kind = KindsOf(size_)[k];
-      if (kind.form != split.form) continue;
-      bool same = true;
-      for (std::size_t p = 0; p < size; ++p) same = same && sorted[kind.places[p]] == filling[p];
-      if (!same) continue;
-      std::array<double, 4> values{};
-      for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
-      const double value = FastKindValue(kind, values);
-      const long double distance = RowDistance(value, target_);
-      if (distance > nearest.Bound()) return;
-      nearest.Offer({distance, FieldKeyOf(value), value, k,
-                     IsMarked(std::span(values.data(), size), tolerance_), sorted});
-      return;
-    }
+    std::array<double, 4> values{};
+    for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
+    const double value = FastKindValue(kinds_[k], values);
+    const long double distance = RowDistance(value, target_);
+    if (distance > nearest.Bound()) return;
+    const FieldKey key = FieldKeyOf(value);
+    if (!nearest.MayTake(distance, key)) return;
+    nearest.Offer(
+        {distance, key, value, k, IsMarked(std::span(values.data(), size), tolerance_), sorted});
   }
 
-  // Calls visit(walk) for the walk of each choice first..last-1 (numbered across the splits),
-  // standing where the choice's rows meet the target.
-  template <typename Visit>
+  // Calls visit(at, walk, choice, join) for the walk of every `stride`th choice of
+  // first..last-1 (numbered across the splits) and the last of each split, of those that
+  // `taken(at)` takes, standing where the choice's rows meet the target; `join` is the split's
+  // join as a tag.
+  template <typename Taken, typename Visit>
   void ForEachWalk(const std::vector<std::size_t>& firstOther, std::size_t first, std::size_t last,
-                   TableProgress* progress, const Visit& visit) const {
+                   std::size_t stride, TableProgress* progress, const Taken& taken,
+                   const Visit& visit) const {
     std::size_t checked = first;
     for (std::size_t s = 0; s < splits_.size(); ++s) {
       const std::size_t begin = std::max(first, firstOther[s]);
       const std::size_t end = std::min(last, firstOther[s + 1]);
+      if (begin >= end) continue;
       const Split& split = *splits_[s];
-      std::size_t crossing = PairsOf(split).size();
-      for (std::size_t at = begin; at < end; ++at) {
-        if (at - checked == kOthersPerCheckpoint) {
-          Checkpoint(progress, at - checked);
-          checked = at;
+      const SortedPairs& pairs = PairsOf(split);
+      WithJoin(split.join, [&](auto join) {
+        const auto after = [&](std::size_t at) {
+          return at + stride < end ? at + stride : at + 1 < end ? end - 1 : end;
+        };
+        for (std::size_t at = begin; at < end; at = after(at)) {
+          if (at - checked >= kOthersPerCheckpoint) {
+            Checkpoint(progress, at - checked);
+            checked = at;
+          }
+          if (!taken(at)) continue;
+          const std::size_t other = at - firstOther[s];
+          const Choice choice = ChoiceOf(split, other);
+          const std::size_t crossing = Crossing<decltype(join)::value>(pairs, choice);
+          visit(at, Walk{s, other, crossing, crossing}, choice, join);
         }
-        const std::size_t other = at - firstOther[s];
-        const Choice choice = ChoiceOf(split, other);
-        if (at == begin || choice.startsRun) crossing = PairsOf(split).size();
-        crossing = Crossing(split, choice, crossing);
-        visit(at, Walk{s, other, crossing, crossing}, choice);
-      }
+      });
     }
     Checkpoint(progress, last - checked);
   }
 
-  // The choices first..last-1: first the few whose rows come nearest the target, then each of
-  // the others, each walked a little, then the walks cut short taken up again, now that the
-  // nearest rows are known. Walking the nearest choices first bounds the rest at once wherever
-  // the target lies; otherwise a target beyond every row, where each choice in turn comes
-  // nearer than the one before, would walk every choice as far as a walk goes unbounded.
+  // The choices first..last-1: first the few of a sample whose rows come nearest the target,
+  // then each of the others, each walked a little, then the walks cut short taken up again,
+  // now that the nearest rows are known. Walking the nearest choices first bounds the rest at
+  // once wherever the target lies; otherwise a target beyond every row, where each choice in
+  // turn comes nearer than the one before, would walk every choice as far as a walk goes
+  // unbounded. A sample, the last choice of each form among it, is enough for that: choices
+  // near one another give rows near one another.
   std::vector<Found> SearchPart(const std::vector<std::size_t>& firstOther, std::size_t first,
-                                std::size_t last, std::size_t count,
+                                std::size_t last, std::size_t count, SharedBound& bound,
                                 TableProgress* progress) const {
     struct Seed {
-      long double least;
+      double least;
       std::size_t at;
       Walk walk;
+      Choice choice;
       bool operator<(const Seed& other) const {
         return least != other.least ? least < other.least : at < other.at;
       }
     };
     std::vector<Seed> seeds;  // a heap, the farthest on top
-    ForEachWalk(firstOther, first, last, nullptr,
-                [&](std::size_t at, const Walk& walk, const Choice& choice) {
-                  const Seed seed{Next(walk, *splits_[walk.split], choice).least, at, walk};
-                  if (seeds.size() == count && !(seed < seeds.front())) return;
-                  seeds.push_back(seed);
-                  std::push_heap(seeds.begin(), seeds.end());
-                  if (seeds.size() <= count) return;
-                  std::pop_heap(seeds.begin(), seeds.end());
-                  seeds.pop_back();
-                });
+    constexpr std::size_t kSampleStride = 16;
+    // Most rows near the target are met again in other choices, written in an order the table
+    // does not hold, and passed over: many seeds, so that some give rows.
+    const std::size_t seedCount = 8 * count + 8;
+    const auto all = [](std::size_t) { return true; };
+    ForEachWalk(
+        firstOther, first, last, kSampleStride, nullptr, all,
+        [&](std::size_t at, const Walk& walk, const Choice& choice, auto join) {
+          const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
+          const Seed seed{Next<decltype(join)::value>(walk, pairs, choice).least, at, walk, choice};
+          if (seeds.size() == seedCount && !(seed < seeds.front())) return;
+          seeds.push_back(seed);
+          std::push_heap(seeds.begin(), seeds.end());
+          if (seeds.size() <= seedCount) return;
+          std::pop_heap(seeds.begin(), seeds.end());
+          seeds.pop_back();
+        });
     std::sort(seeds.begin(), seeds.end());
-    Nearest nearest(writer_, count);
-    std::vector<Walk> cut;
-    const auto walkOn = [&](Walk walk) {
-      if (Continue(walk, nearest, FirstWalkLength(count))) cut.push_back(walk);
+    Nearest nearest(writer_, count, &bound);
+    std::vector<std::pair<Walk, Choice>> cut;
+    const auto walkOn = [&](Walk walk, const Choice& choice, auto join) {
+      if (Continue<decltype(join)::value>(walk, choice, nearest, FirstWalkLength(count))) {
+        cut.emplace_back(walk, choice);
+      }
     };
     std::vector<std::size_t> seeded;
     for (const Seed& seed : seeds) {
-      walkOn(seed.walk);
+      WithJoin(splits_[seed.walk.split]->join,
+               [&](auto join) { walkOn(seed.walk, seed.choice, join); });
       seeded.push_back(seed.at);
     }
     std::sort(seeded.begin(), seeded.end());
-    ForEachWalk(firstOther, first, last, progress,
-                [&](std::size_t at, const Walk& walk, const Choice&) {
-                  if (!std::binary_search(seeded.begin(), seeded.end(), at)) walkOn(walk);
+    // The choices come in ascending order: the next seeded one is the only one to look at.
+    auto nextSeeded = seeded.begin();
+    const auto unseeded = [&](std::size_t at) {
+      if (nextSeeded == seeded.end() || *nextSeeded != at) return true;
+      ++nextSeeded;
+      return false;
+    };
+    ForEachWalk(firstOther, first, last, 1, progress, unseeded,
+                [&](std::size_t, const Walk& walk, const Choice& choice, auto join) {
+                  walkOn(walk, choice, join);
                 });
-    for (Walk& walk : cut) Continue(walk, nearest, std::numeric_limits<std::size_t>::max());
+    for (auto& [walk, choice] : cut) {
+      WithJoin(splits_[walk.split]->join, [&](auto join) {
+        Continue<decltype(join)::value>(walk, choice, nearest,
+                                        std::numeric_limits<std::size_t>::max());
+      });
+    }
     return nearest.Rows();
   }
 
@@ -513,7 +641,7 @@ class Search {
           for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
           const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
           for (const uint8_t k : distinct_[pattern]) {
-            const FieldKey key = FieldKeyOf(FastKindValue(KindsOf(size_)[k], values));
+            const FieldKey key = FieldKeyOf(FastKindValue(kinds_[k], values));
             longest = std::max(longest, writer_.TextLength(key, k, entryLength));
           }
         });
@@ -524,10 +652,12 @@ class Search {
   double tolerance_;
   double target_;
   RowWriter writer_;
-  std::vector<double> values_;
+  std::span<const Kind> kinds_;
+  const std::vector<double>& values_;
+  const std::array<SortedPairs, 2>& pairs_;       // series, parallel
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
-  std::array<PairList, 2> pairs_;  // series, parallel
+  std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and
@@ -559,27 +689,61 @@ long double NearestCombinationsMemory(std::size_t entryCount) {
   // Pairs number their resistors in 16 bits.
   if (entryCount > std::numeric_limits<uint16_t>::max() + std::size_t{1}) return HUGE_VALL;
   const auto n = static_cast<long double>(entryCount);
-  // The two pair lists (each sorted as whole pairs first), and per resistor its value and texts.
-  constexpr long double kBytesPerPair = 2 * (sizeof(double) + 2 * sizeof(uint16_t)) + sizeof(Pair);
+  // The two pair lists, and per resistor its value and texts.
   constexpr long double kBytesPerEntry = 128;
-  return n * (n + 1) / 2 * kBytesPerPair + n * kBytesPerEntry;
+  return 2 * SortedPairs::Bytes(n * (n + 1) / 2) + n * kBytesPerEntry;
 }
+
+namespace {
+
+bool AllPositive(const std::vector<ResistorEntry>& entries) {
+  return std::all_of(entries.begin(), entries.end(),
+                     [](const ResistorEntry& e) { return e.value > 0 && std::isfinite(e.value); });
+}
+
+// The pairs of a list whose values are all positive, once the machine is known to have room.
+ListPairs PairsOfList(const std::vector<ResistorEntry>& entries, int parts,
+                      TableProgress* progress) {
+  const long double bytes = NearestCombinationsMemory(entries.size());
+  if (std::isinf(bytes)) throw std::bad_alloc();
+  RequireMemory(bytes);
+  Checkpoint(progress);
+  return ListPairs(entries, parts, progress);
+}
+
+}  // namespace
 
 std::vector<NearestCombination> FindNearestCombinations(const std::vector<ResistorEntry>& entries,
                                                         int size, double tolerance,
                                                         const FourResistorOptions& options,
                                                         double target, int count,
-                                                        TableProgress* progress) {
+                                                        TableProgress* progress,
+                                                        const NearestSearchOptions& how) {
   const auto wanted = static_cast<std::size_t>(count);
-  const bool positive = std::all_of(entries.begin(), entries.end(), [](const ResistorEntry& e) {
-    return e.value > 0 && std::isfinite(e.value);
-  });
-  if (!positive) return SearchTable(entries, size, tolerance, options, target, wanted, progress);
-  const long double bytes = NearestCombinationsMemory(entries.size());
-  if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
-  Checkpoint(progress);
-  return Search(entries, size, tolerance, options, target, progress).Run(wanted, progress);
+  if (!AllPositive(entries)) {
+    return SearchTable(entries, size, tolerance, options, target, wanted, progress);
+  }
+  const ListPairs pairs = PairsOfList(entries, how.parts, progress);
+  return Search(entries, pairs, size, tolerance, options, how.allForms, target)
+      .Run(wanted, how.parts, progress);
+}
+
+void FindNearestCombinationsOfEachSize(const std::vector<ResistorEntry>& entries, double tolerance,
+                                       const FourResistorOptions& options, double target, int count,
+                                       const FoundOfSize& found, TableProgress* progress,
+                                       const NearestSearchOptions& how) {
+  const auto wanted = static_cast<std::size_t>(count);
+  if (!AllPositive(entries)) {
+    for (int size = 2; size <= 4; ++size) {
+      found(size, SearchTable(entries, size, tolerance, options, target, wanted, progress));
+    }
+    return;
+  }
+  const ListPairs pairs = PairsOfList(entries, how.parts, progress);
+  for (int size = 2; size <= 4; ++size) {
+    found(size, Search(entries, pairs, size, tolerance, options, how.allForms, target)
+                    .Run(wanted, how.parts, progress));
+  }
 }
 
 }  // namespace kw::combined

@@ -16,6 +16,7 @@
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_once.h"
+#include "platform/qt/redo_keys.h"
 #include "platform/qt/text_box.h"
 
 namespace kw::combined {
@@ -102,6 +103,9 @@ CombinedPage::CombinedPage(QWidget* parent)
   }
   ConnectHandler(calculateButton_, &QPushButton::clicked, this, &CombinedPage::OnCalculate);
   ConnectHandler(clearButton_, &QPushButton::clicked, this, &CombinedPage::OnClear);
+  // Both buttons change the list; right after a click the focus is on the button.
+  UndoFrom(calculateButton_, list_);
+  UndoFrom(clearButton_, list_);
   busyPanel_->OfferStop([this] { RunHandler([this] { StopCalculation(); }); });
   connect(AddFindTargetAction(this, {threeResistorGrid_, twoResistorGrid_}), &QAction::triggered,
           this, &CombinedPage::AskTarget);

@@ -5,20 +5,12 @@
 
 #include "platform/compare_text.h"
 #include "platform/qt/undoable_edit.h"
+#include "platform/text_lines.h"
 
 namespace kw {
 
 std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
-  const std::string text = memo->toPlainText().toStdString();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
+  return SplitLines(memo->toPlainText().toStdString());
 }
 
 void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {

@@ -16,11 +16,23 @@
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/page_test_support.h"
+#include "tests/support/redo_check.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Here the toolkit's own keys are those of Windows (Ctrl+Y); window_manager_test does the
+  // same under the X11 scheme.
+  void bothRedoKeysRedoWhereUsersPressThem() {
+    kw::MainWindow form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString failure = kw::test::FirstRedoFailure(form);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+  }
+
   void startsAsDesigned() {
     kw::MainWindow form;
     form.show();

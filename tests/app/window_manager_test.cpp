@@ -18,6 +18,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "tests/support/page_test_support.h"
+#include "tests/support/redo_check.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ class WindowManagerTest : public QObject {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
       QSKIP("needs an X server with a window manager (run through with_openbox.sh)");
     }
+  }
+
+  // The X11 key scheme redoes with Ctrl+Shift+Z alone; the window takes Ctrl+Y as well.
+  void bothRedoKeysRedoUnderTheX11Scheme() {
+    QVERIFY2(
+        !QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y)),
+        "the platform's own redo keys include Ctrl+Y here");
+    kw::MainWindow form;
+    form.show();
+    QVERIFY(Framed(form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString failure = kw::test::FirstRedoFailure(form);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
   }
 
   void positionedBoxFrameStandsAtTheOffset() {

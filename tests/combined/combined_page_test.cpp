@@ -37,8 +37,24 @@
 #include "tests/support/building_hold.h"
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using kw::StringGrid;
+
+namespace {
+
+// One heap for every thread. The allocator otherwise reserves 64 MB of address space for each
+// thread that finds no heap free, so the room left under an address-space limit would depend
+// on which work threads of the calculation before have ended yet: on a loaded machine, fewer.
+void OneHeapForEveryThread() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace
 
 class CombinedPageTest : public kw::test::FormTest {
   Q_OBJECT
@@ -96,6 +112,7 @@ class CombinedPageTest : public kw::test::FormTest {
   }
 
  private slots:
+  void initTestCase() { OneHeapForEveryThread(); }
   void init() { QVERIFY(OpenForm()); }
 
   void cleanup() { CloseForm(); }
@@ -477,7 +494,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QFETCH(double, heldAt);
     QFETCH(bool, untilDone);
     QFETCH(bool, closed);
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(untilDone ? std::nullopt : std::optional<double>(heldAt));
     QVERIFY(StartCalculation(kHeldListSize, [&] { hold.Arm(); }));
     // No event is served while the test waits, so a finished table stays queued for the event
@@ -488,7 +505,7 @@ class CombinedPageTest : public kw::test::FormTest {
     if (closed) form_->close();
     form_.reset();
     QVERIFY(window.isNull());
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
   }
 
   // 中止, or Escape, stops the calculation at once wherever it stands, and the grids show what
@@ -517,7 +534,7 @@ class CombinedPageTest : public kw::test::FormTest {
                               Row(three, 30).join('|'),
                               Row(Control<StringGrid>("StringGrid2"), 9).join('|')};
     const int topRow = three->TopRow();
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     kw::test::BuildingHold hold(0);
 
     auto* memo = Control<QPlainTextEdit>("Memo1");
@@ -540,7 +557,7 @@ class CombinedPageTest : public kw::test::FormTest {
     }
     QVERIFY(Control<QPushButton>("Button1")->isEnabled());
     QVERIFY(!Control<QLabel>("Panel1")->isVisible());
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QCoreApplication::processEvents();  // nothing of the stopped work arrives
     QCOMPARE((QStringList{CountText("Label21"), CountText("Label3"), CountText("Label2")}), counts);
     QCOMPARE((QStringList{Row(two, 4).join('|'), Row(three, 3).join('|'), Row(three, 30).join('|'),
@@ -617,8 +634,11 @@ class CombinedPageTest : public kw::test::FormTest {
     for (const std::string& line : kw::combined::SeriesValues("E12", "10", "820k").lines) {
       sixty << QString::fromStdString(line);
     }
+    const int threadsBefore = kw::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(sixty.join(QLatin1Char('\n')));
     QVERIFY(Calculate());
+    // A work thread that has handed its table over may hold it a moment longer.
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     const QString fourCount = CountText("Label2");
     const long double building =
         kw::combined::ResultTable::MemoryEstimate(60, 4, kw::combined::FourResistorOptions{});

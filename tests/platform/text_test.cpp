@@ -21,6 +21,8 @@ TEST(HalfWidth, MapsFullWidthFormsKatakanaAndTheIdeographicSigns) {
       {"カタカナ", "ｶﾀｶﾅ"},
       {"ガパヴ", "ｶﾞﾊﾟｳﾞ"},
       {"「ー」。・", "｢ｰ｣｡･"},
+      {"！～", "!~"},                    // the first and the last full-width ASCII form
+      {"｟", "｟"},                      // just beyond them: kept
       {"ひらがな漢字", "ひらがな漢字"},  // no half-width forms: kept
       {"\xff\xfe", "\xff\xfe"},          // bytes that are not UTF-8 pass unchanged
   };
@@ -39,6 +41,9 @@ TEST(Cp932Length, CountsDoubleByteCharactersTwice) {
   EXPECT_EQ(kw::Cp932Length("：Ω"), 4u);
   EXPECT_EQ(kw::Cp932Length("ｶﾞ"), 2u);
   EXPECT_EQ(kw::Cp932Length("金B"), 3u);
+  // The half-width katakana, one byte each, run from U+FF61 to U+FF9F.
+  EXPECT_EQ(kw::Cp932Length("｡ﾟ"), 2u);
+  EXPECT_EQ(kw::Cp932Length("｠ﾠ"), 4u);
 }
 
 TEST(CompareText, OrdersControlSpaceSignsDigitsLettersThenTheRest) {

@@ -3,8 +3,6 @@
 // Helpers of the window tests: controls found by their designed names, recorded message boxes
 // and typing as a user does.
 
-#include <QDir>
-#include <QFile>
 #include <QObject>
 #include <QPoint>
 #include <QPushButton>
@@ -48,18 +46,6 @@ inline bool Calculate(const QObject& root) {
   auto* button = Control<QPushButton>(root, "Button1");
   QTest::mouseClick(button, Qt::LeftButton);
   return QTest::qWaitFor([button] { return button->isEnabled(); }, kCalculationBound);
-}
-
-// The threads of this process that work for the program: the toolkit's pooled threads, which
-// come and go on their own (an idle one ends half a minute later), are not counted.
-inline int WorkThreadCount() {
-  const QString tasks = QStringLiteral("/proc/self/task/");
-  int count = 0;
-  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile name(tasks + task + QStringLiteral("/comm"));
-    if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)")) ++count;
-  }
-  return count;
 }
 
 // Replaces what an edit holds as a user would: select all, delete, type.

@@ -2,9 +2,9 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
 
 #include "combined/box_places.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
@@ -48,11 +48,7 @@ DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
   legParts_->addItem(QStringLiteral("1本"));
   legParts_->addItem(QStringLiteral("2本まで（直列・並列）"));
   legParts_->setCurrentIndex(last.legParts == 1 ? 0 : 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &DividerDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &DividerDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, QStringLiteral("検索"));
   auto* layout = new QFormLayout(this);
   AddRow(layout, new QLabel(QStringLiteral("種類"), this), kind_);
   layout->addRow(supplyCaption_, supply_);

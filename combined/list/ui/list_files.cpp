@@ -2,22 +2,22 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStringList>
-#include <string_view>
+#include <exception>
+#include <memory>
 
 #include "combined/box_places.h"
-#include "combined/list/list_file.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/name_only_file_icons.h"
 #include "platform/qt/open_once.h"
 #include "platform/qt/text_box.h"
 #include "platform/qt/undoable_edit.h"
+#include "platform/qt/whole_file_save.h"
 
 namespace kw::combined {
 
@@ -38,9 +38,10 @@ QString DraggedFile(const QMimeData* data) {
 constexpr const char* kReadDialog = "ListReadDialog";
 constexpr const char* kSaveDialog = "ListSaveDialog";
 
-void ShowProblem(const QWidget* page, ListFileProblem problem, const QString& path) {
+void ShowProblem(const QWidget* page, ListFileProblem problem, FileFailure reason,
+                 const QString& path) {
   const std::string file = QDir::toNativeSeparators(path).toStdString();
-  ShowErrorBoxAt(page, ErrorBoxAt(kListBoxPlace, ListFileMessage(problem, file)));
+  ShowErrorBoxAt(page, ErrorBoxAt(kListBoxPlace, ListFileMessage(problem, reason, file)));
 }
 
 }  // namespace
@@ -58,6 +59,7 @@ void ListFiles::AskRead() {
   dialog->setObjectName(QString::fromLatin1(kReadDialog));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setIconProvider(FileDialogIcons());
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
     Remember(path);
     RunHandler([&] { ReadFrom(path); });
@@ -73,6 +75,7 @@ void ListFiles::AskSave() {
   dialog->setObjectName(QString::fromLatin1(kSaveDialog));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("txt"));
+  dialog->setIconProvider(FileDialogIcons());
   dialog->selectFile(QStringLiteral("抵抗値.txt"));
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
     Remember(path);
@@ -82,23 +85,18 @@ void ListFiles::AskSave() {
   dialog->open();
 }
 
-// At most one byte beyond the largest list is read, so that a larger file (or an endless one)
-// is known to be too large without reading it whole.
 void ListFiles::ReadFrom(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowProblem(page_, ListFileProblem::Unreadable, path);
-    return;
-  }
-  const QByteArray bytes = file.read(static_cast<qint64>(kLargestListFile) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    ShowProblem(page_, ListFileProblem::Unreadable, path);
-    return;
-  }
-  const ListFileLines read =
-      ReadListFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  readJob_.Start(
+      [file = path.toStdString()](TableProgress&) { return ReadListFileAt(file); },
+      [this, path](const std::shared_ptr<const ListFileLines>& read) {
+        RunHandler([&] { ShowRead(*read, path); });
+      },
+      [](const std::exception_ptr& error) { RunHandler([&] { std::rethrow_exception(error); }); });
+}
+
+void ListFiles::ShowRead(const ListFileLines& read, const QString& path) {
   if (read.problem != ListFileProblem::None) {
-    ShowProblem(page_, read.problem, path);
+    ShowProblem(page_, read.problem, read.reason, path);
     return;
   }
   QStringList lines;
@@ -108,15 +106,9 @@ void ListFiles::ReadFrom(const QString& path) {
   if (text != list_->toPlainText()) ReplaceUndoably(list_, text);
 }
 
-// The file is replaced only once the whole list is written, so a failed save loses nothing.
 void ListFiles::SaveTo(const QString& path) {
-  const std::string bytes = ListFileBytes(MemoLines(list_));
-  QSaveFile file(path);
-  const bool saved = file.open(QIODevice::WriteOnly) &&
-                     file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                         static_cast<qint64>(bytes.size()) &&
-                     file.commit();
-  if (!saved) ShowProblem(page_, ListFileProblem::Unwritable, path);
+  const FileFailure failure = SaveWholeFile(path, ListFileBytes(MemoLines(list_)));
+  if (failure != FileFailure::None) ShowProblem(page_, ListFileProblem::Unwritable, failure, path);
 }
 
 void ListFiles::Remember(const QString& path) {
@@ -124,7 +116,7 @@ void ListFiles::Remember(const QString& path) {
 }
 
 // A local file dragged over the list is taken as a file to read, not as its name to insert;
-// it is read once the drop has ended, so that a box it shows does not hold up the drag.
+// what the read shows comes once the drop has ended, so that a box does not hold up the drag.
 bool ListFiles::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter:
@@ -139,8 +131,7 @@ bool ListFiles::eventFilter(QObject* watched, QEvent* event) {
       const QString path = DraggedFile(drop->mimeData());
       if (path.isEmpty()) break;
       drop->acceptProposedAction();
-      QMetaObject::invokeMethod(
-          this, [this, path] { RunHandler([&] { ReadFrom(path); }); }, Qt::QueuedConnection);
+      RunHandler([&] { ReadFrom(path); });
       return true;
     }
     default:

@@ -3,12 +3,12 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
 
 #include "combined/box_places.h"
 #include "combined/series/e_series.h"
 #include "combined/series/series_fill.h"
 #include "platform/machine_memory.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
@@ -48,11 +48,7 @@ SeriesDialog::SeriesDialog(QWidget* page, std::size_t listCount)
   info_->setObjectName(QStringLiteral("SeriesInfo"));
   info_->setWordWrap(true);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("入力"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &SeriesDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &SeriesDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, QStringLiteral("入力"));
   auto* how = new QHBoxLayout;
   how->addWidget(replace_);
   how->addWidget(append_);

@@ -2,32 +2,34 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "combined/box_places.h"
+#include "platform/qt/dialog_buttons.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/window_placement.h"
 
 namespace kw::combined {
 
-TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget)
-    : QDialog(page), page_(page), edit_(new QLineEdit(lastTarget, this)) {
+TargetDialog::TargetDialog(QWidget* page, const QString& lastTarget, bool lastAllForms)
+    : QDialog(page),
+      page_(page),
+      edit_(new QLineEdit(lastTarget, this)),
+      allForms_(new QCheckBox(QStringLiteral("表にない接続も含める"), this)) {
   setObjectName(QString::fromLatin1(kName));
   setWindowTitle(QStringLiteral("目標値を検索"));
   setAttribute(Qt::WA_DeleteOnClose);
   edit_->setObjectName(QStringLiteral("TargetEdit"));
   edit_->selectAll();
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("検索"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &TargetDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &TargetDialog::reject);
+  allForms_->setObjectName(QStringLiteral("AllFormsCheck"));
+  allForms_->setChecked(lastAllForms);
+  QDialogButtonBox* buttons = OkCancelButtons(this, QStringLiteral("検索"));
   auto* layout = new QVBoxLayout(this);
   auto* caption = new QLabel(QStringLiteral("目標値 [Ω,kΩ,MΩ]"), this);
   caption->setBuddy(edit_);
   layout->addWidget(caption);
   layout->addWidget(edit_);
+  layout->addWidget(allForms_);
   layout->addWidget(buttons);
   OpenBeside(this, page->window());
 }
@@ -39,7 +41,7 @@ void TargetDialog::accept() {
     edit_->setFocus();
     return;
   }
-  emit chosen(target);
+  emit chosen(target, allForms_->isChecked());
   QDialog::accept();
 }
 

@@ -33,16 +33,18 @@ void TargetSearch::TablesRecalculated() {
 void TargetSearch::Ask() {
   if (RaiseOpenWindow(page_, TargetDialog::kName)) return;
   const QString last = target_ ? QString::fromStdString(target_->text) : QString();
-  auto* dialog = new TargetDialog(page_, last);
-  connect(dialog, &TargetDialog::chosen, this,
-          [this](const OneValue& target) { RunHandler([&] { Search(target); }); });
+  auto* dialog = new TargetDialog(page_, last, allForms_);
+  connect(dialog, &TargetDialog::chosen, this, [this](const OneValue& target, bool allForms) {
+    RunHandler([&] { Search(target, allForms); });
+  });
   dialog->open();
 }
 
 // The grids show the nearest rows of the tables they hold, as they are; the window lists those
 // of the list as it stands.
-void TargetSearch::Search(const OneValue& target) {
+void TargetSearch::Search(const OneValue& target, bool allForms) {
   target_ = target;
+  allForms_ = allForms;
   for (std::size_t i = 0; i < tables_.size(); ++i) {
     if (!tables_[i]) continue;
     if (const auto nearest = FindNearestRow(*tables_[i], target.value)) {
@@ -74,13 +76,15 @@ void TargetSearch::SearchList() {
     connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
   }
   job_.Start(
-      [entries = list.entries, tolerance, options = inputs.options,
-       target = target_->value](TableProgress& progress) {
+      [entries = list.entries, tolerance, options = inputs.options, target = target_->value,
+       allForms = allForms_](TableProgress& progress) {
         NearestBySize found;
-        for (int size = 2; size <= 4; ++size) {
-          found[static_cast<std::size_t>(size - 2)] = FindNearestCombinations(
-              entries, size, tolerance, options, target, kListedRows, &progress);
-        }
+        FindNearestCombinationsOfEachSize(entries, tolerance, options, target, kListedRows,
+                                          [&](int size, std::vector<NearestCombination> rows) {
+                                            found[static_cast<std::size_t>(size - 2)] =
+                                                std::move(rows);
+                                          },
+                                          &progress, {.allForms = allForms});
         return found;
       },
       [this, entries = list.entries,

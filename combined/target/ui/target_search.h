@@ -62,7 +62,7 @@ class TargetSearch : public QObject {
   void nearestRow(int size, std::size_t row);
 
  private:
-  void Search(const OneValue& target);
+  void Search(const OneValue& target, bool allForms);
   void SearchList();
   void ShowResult(const NearestBySize& found, const std::vector<ResistorEntry>& entries,
                   double target);
@@ -71,6 +71,7 @@ class TargetSearch : public QObject {
   std::function<SearchInputs()> inputs_;
   std::array<std::shared_ptr<const ResultTable>, 3> tables_;
   std::optional<OneValue> target_;
+  bool allForms_ = false;  // the search takes the connections the tables do not hold too
   QPointer<ResultRowsWindow> window_;
   BackgroundJob<NearestBySize> job_;
 };

@@ -5,11 +5,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -30,11 +28,6 @@ class DividerSearchPageTest : public kw::test::FormTest {
   Q_OBJECT
 
  private:
-  // Closed dialogs and windows go at once, so that each name is found once.
-  static void DeleteClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   // Ctrl+D where the user works (the shortcut belongs to the page that has the focus).
   void OpenDialog(QWidget* where) {
     form_->activateWindow();
@@ -53,12 +46,6 @@ class DividerSearchPageTest : public kw::test::FormTest {
     Control<QComboBox>("DividerLegParts")->setCurrentIndex(legParts - 1);
     kw::test::Type(Control<QLineEdit>("DividerTotalMin"), low);
     kw::test::Type(Control<QLineEdit>("DividerTotalMax"), high);
-  }
-
-  void PressOk() {
-    auto* buttons = Control<QDialog>("DividerDialog")->findChild<QDialogButtonBox*>();
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    DeleteClosed();
   }
 
   QWidget* Window() { return Control<QWidget>("DividerResultWindow"); }
@@ -191,7 +178,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
     OpenDialog(Control<QPlainTextEdit>("Memo1"));
     Fill(kind, supply, vout, 2, low, high);
-    PressOk();
+    PressOk("DividerDialog");
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(boxes_[0].caption, std::string("エラー"));
     QCOMPARE(QString::fromStdString(boxes_[0].message), message);
@@ -213,7 +200,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
     QCOMPARE(memo->actions().back()->text(), QStringLiteral("分圧抵抗を検索..."));
     OpenDialog(memo);
     Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
-    PressOk();
+    PressOk("DividerDialog");
     QVERIFY(boxes_.empty());
     const QStringList rows = Listed();
     QCOMPARE(rows, Expected({"4.7k", "1K", "2.2k, 10k", "22k"},
@@ -247,7 +234,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
     divider->trigger();
     QCOMPARE(Control<QLineEdit>("DividerVout")->text(), QStringLiteral("3.3"));
     Fill(1, QStringLiteral("1.25"), QStringLiteral("3.3"), 1, QStringLiteral("10k"), {});
-    PressOk();
+    PressOk("DividerDialog");
     QCOMPARE(Listed(), Expected({"4.7k", "1K", "2.2k, 10k", "22k"},
                                 {DividerKind::Feedback, 1.25, 3.3, 1, 10e3, std::nullopt}));
   }
@@ -257,7 +244,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n1R5"));
     OpenDialog(Control<kw::StringGrid>("StringGrid4"));
     Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
-    PressOk();
+    PressOk("DividerDialog");
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(boxes_[0].message),
              QStringLiteral("抵抗値が正しくないようです\n\n1R5"));  // CR LF shown as one break
@@ -279,7 +266,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
     Control<QPlainTextEdit>("Memo1")->setPlainText(thousand.join(QLatin1Char('\n')));
     OpenDialog(Control<QPlainTextEdit>("Memo1"));
     Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
-    PressOk();
+    PressOk("DividerDialog");
     // The result comes through the event loop, which has not run since the search started.
     auto* window = Window();
     QVERIFY(Control<QWidget>(*window, "SearchPanel")->isVisible());

@@ -80,4 +80,18 @@ TEST(DividerSettings, ReadsTheFieldsAsTyped) {
   EXPECT_FALSE(open.settings.totalMax.has_value());
 }
 
+// A voltage of exactly 1000000 V and a minimum equal to the maximum are within the limits.
+TEST(DividerSettings, TakesEachLimitItself) {
+  const DividerSettingsResult megavolt = ReadDividerSettings(Divider("1000000", "3.3"));
+  ASSERT_FALSE(megavolt.error.has_value());
+  EXPECT_EQ(megavolt.settings.supply, 1e6);
+  const DividerSettingsResult feedback = ReadDividerSettings(Feedback("1.25", "1000000"));
+  ASSERT_FALSE(feedback.error.has_value());
+  EXPECT_EQ(feedback.settings.vout, 1e6);
+  const DividerSettingsResult oneTotal = ReadDividerSettings(Divider("5", "3.3", "3k", "3k"));
+  ASSERT_FALSE(oneTotal.error.has_value());
+  EXPECT_EQ(oneTotal.settings.totalMin, 3000.0);
+  EXPECT_EQ(oneTotal.settings.totalMax, 3000.0);
+}
+
 }  // namespace

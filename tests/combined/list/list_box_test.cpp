@@ -5,6 +5,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +16,11 @@
 
 #include "combined/list/ui/list_files.h"
 #include "tests/support/form_test.h"
+#include "tests/support/small_disk.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using kw::combined::ListFiles;
 
@@ -51,6 +58,13 @@ class ListBoxTest : public kw::test::FormTest {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
   }
+
+  // Reads the file into the list as the menu item does, and waits until the read is done.
+  bool Read(const QString& path) {
+    Files()->ReadFrom(path);
+    return QTest::qWaitFor([this] { return !Files()->Reading(); }, kw::test::kCalculationBound);
+  }
+  bool Read(const char* name) { return Read(Path(name)); }
 
   QString LastBox() const {
     return boxes_.empty() ? QString() : QString::fromStdString(boxes_.back().message);
@@ -101,7 +115,7 @@ class ListBoxTest : public kw::test::FormTest {
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), (list + u'\n').toUtf8());
     Memo()->setPlainText(QStringLiteral("99"));
-    Files()->ReadFrom(Path("saved.txt"));
+    QVERIFY(Read("saved.txt"));
     QCOMPARE(Memo()->toPlainText(), list);
     Undo();
     QCOMPARE(Memo()->toPlainText(), QStringLiteral("99"));
@@ -110,37 +124,125 @@ class ListBoxTest : public kw::test::FormTest {
     QVERIFY(boxes_.empty());
   }
 
-  void readsShiftJisWithCrLf() {
-    Write("sjis.txt", QByteArray("\x82\x50\x82\x4F\x82\x8B\x83\xB6\r\n4k7\r\n"));
-    Files()->ReadFrom(Path("sjis.txt"));
-    QCOMPARE(Memo()->toPlainText(), QStringLiteral("１０ｋΩ\n4k7"));
+  void readsTheTextFilesUsersHave_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("Shift-JIS with CR LF")
+        << QByteArray("\x82\x50\x82\x4F\x82\x8B\x83\xB6\r\n4k7\r\n")
+        << QStringLiteral("１０ｋΩ\n4k7");
+    QTest::newRow("Notepad's Unicode (UTF-16 LE with its mark)")
+        << QByteArray("\xFF\xFE\x31\0\x30\0\x6B\0\x26\x21\r\0\n\0\x32\0", 16)
+        << QStringLiteral("10k\u2126\n2");
+    QTest::newRow("UTF-16 BE with its mark")
+        << QByteArray("\xFE\xFF\0\x31\0\x30\0\x6B\x03\xA9", 10) << QStringLiteral("10kΩ");
+  }
+  void readsTheTextFilesUsersHave() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, list);
+    Write("list.txt", bytes);
+    QVERIFY(Read("list.txt"));
+    QCOMPARE(Memo()->toPlainText(), list);
+    QVERIFY(boxes_.empty());
+    // The ohm sign reads as "Ω" does.
+    QVERIFY(kw::test::Calculate(*form_));
     QVERIFY(boxes_.empty());
   }
 
-  // A file that is no list shows a box naming it, and the list keeps what it had.
+  // A file that is no list shows a box naming it, and the list keeps what it had. Only a
+  // regular file is read; a FIFO without a writer would otherwise hold the read for good.
   void filesThatAreNoListAreRefusedByName() {
     Write("picture.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
     Write("large.txt", QByteArray(2 << 20, '1'));
+    Write("empty.txt", QByteArray());
+    Write("mark.txt", QByteArray("\xEF\xBB\xBF"));
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("a folder")));
     const std::pair<const char*, const char*> cases[] = {
-        {"missing.txt", "ファイルを読み込めません"},
-        {"a folder", "ファイルを読み込めません"},
+        {"missing.txt", "ファイルを読み込めません\nファイルまたはフォルダが見つかりません"},
+        {"a folder", "ファイルを読み込めません\n通常のファイルではありません"},
         {"picture.png", "テキストファイルではありません"},
         {"large.txt", "ファイルが大きすぎます（1 MB まで）"},
+        {"empty.txt", "リストが空です"},
+        {"mark.txt", "リストが空です"},
+#ifndef _WIN32
+        {"fifo", "ファイルを読み込めません\n通常のファイルではありません"},
+#endif
     };
+#ifndef _WIN32
+    QCOMPARE(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+#endif
     Memo()->setPlainText(QStringLiteral("10\n22"));
     for (const auto& [name, message] : cases) {
-      Files()->ReadFrom(Path(name));
+      boxes_.clear();
+      QVERIFY2(Read(name), name);
       QCOMPARE(LastBox(), QString::fromUtf8(message) + QStringLiteral("\n\n") +
                               QDir::toNativeSeparators(Path(name)));
       QCOMPARE(kw::test::BoxOffset(boxes_.back(), *form_), QPoint(120, 56));
       QCOMPARE(Memo()->toPlainText(), QStringLiteral("10\n22"));
     }
+  }
+
+  // A save that fails says why and leaves what was there as it was: a missing folder, a FIFO
+  // or another special file, which is no file to replace.
+  void savesThatCannotBeMadeSayWhy() {
+    Memo()->setPlainText(QStringLiteral("10\n22"));
     const QString nowhere = Path("no such folder/list.txt");
     Files()->SaveTo(nowhere);
-    QCOMPARE(LastBox(),
-             QStringLiteral("ファイルに保存できません\n\n") + QDir::toNativeSeparators(nowhere));
+    QCOMPARE(
+        LastBox(),
+        QStringLiteral("ファイルに保存できません\nファイルまたはフォルダが見つかりません\n\n") +
+            QDir::toNativeSeparators(nowhere));
     QVERIFY(!QFile::exists(nowhere));
+#ifndef _WIN32
+    const QString fifo = Path("fifo to save onto");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& special : {fifo, QStringLiteral("/dev/null")}) {
+      Files()->SaveTo(special);
+      QCOMPARE(
+          LastBox(),
+          QStringLiteral("ファイルに保存できません\n通常のファイルではありません\n\n") + special);
+    }
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+#endif
+  }
+
+  // On a full disk the save says so, and the file saved before is whole; the written part
+  // goes. The disk is a small file system of the test's own, where it may make one.
+  void aSaveOntoAFullDiskKeepsTheOldFile() {
+    const kw::test::SmallDisk disk(folder_.filePath(QStringLiteral("disk")), 64 * 1024);
+    if (!disk.Mounted()) QSKIP("no file system can be mounted here (as root on Linux only)");
+    const QString old = disk.Path(QStringLiteral("old.txt"));
+    Memo()->setPlainText(QStringLiteral("10\n22k"));
+    Files()->SaveTo(old);
+    QVERIFY(boxes_.empty());
+    disk.Fill();
+    // A short list, which the toolkit keeps in its buffer until the file is closed.
+    Memo()->setPlainText(QStringLiteral("4.7k\n100"));
+    Files()->SaveTo(old);
+    QCOMPARE(LastBox(),
+             QStringLiteral("ファイルに保存できません\nディスクの空き容量が足りません\n\n") + old);
+    QFile saved(old);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("10\n22k\n"));
+    QCOMPARE(QDir(disk.Path({})).entryList(QDir::Files), (QStringList{"filler", "old.txt"}));
+  }
+
+  // The dialogs tell a file's type from its name alone: a file is never read to show it.
+  void theDialogsReadNoFileToShowIt() {
+    Write("picture", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
+    for (const int key : {Qt::Key_O, Qt::Key_S}) {
+      Memo()->setFocus();
+      QTest::keyClick(Memo(), static_cast<Qt::Key>(key), Qt::ControlModifier);
+      QFileDialog* dialog = ShownFileDialog();
+      QVERIFY(dialog);
+      dialog->setDirectory(folder_.path());
+      auto* files = dialog->findChild<QFileSystemModel*>();
+      QVERIFY(files);
+      const QModelIndex picture = files->index(Path("picture"), 0);
+      QTRY_VERIFY(!files->type(picture).isEmpty());
+      QVERIFY2(!files->type(picture).contains(QStringLiteral("PNG")),
+               qPrintable(files->type(picture)));
+      dialog->reject();
+    }
   }
 
   // A text file dropped on the list is read, not its name inserted.
@@ -157,8 +259,7 @@ class ListBoxTest : public kw::test::FormTest {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
-    QCoreApplication::processEvents();  // the read waits for the drop to end
-    QCOMPARE(Memo()->toPlainText(), QStringLiteral("10\n22k"));
+    QTRY_COMPARE(Memo()->toPlainText(), QStringLiteral("10\n22k"));
     Undo();
     QCOMPARE(Memo()->toPlainText(), QStringLiteral("99"));
   }
@@ -186,8 +287,11 @@ class ListBoxTest : public kw::test::FormTest {
       QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
       dialog->selectFile(Path("keyed.txt"));
       static_cast<QDialog*>(dialog)->accept();  // as its open button does
-      QCOMPARE(Memo()->toPlainText(), QStringLiteral("47"));
+      QTRY_COMPARE(Memo()->toPlainText(), QStringLiteral("47"));
 
+      // The offscreen platform gives the window the activation back only when asked to.
+      form_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
       QTest::keyClick(Find<QWidget>(focused), Qt::Key_S, Qt::ControlModifier);
       dialog = ShownFileDialog();
       QVERIFY2(dialog, page);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combined/list/list_file.h"
 
 namespace {
 
+using kw::FileFailure;
 using kw::combined::ListFileBytes;
 using kw::combined::ListFileMessage;
 using kw::combined::ListFileProblem;
@@ -43,20 +45,45 @@ TEST(ListFile, ReadsEachEncodingAndLineEnd) {
       {"empty lines inside stay", "10\n\n22\r\n\r\n", ListFileProblem::None, {"10", "", "22", ""}},
       {"a lone CR ends a line", "10\r22", ListFileProblem::None, {"10", "22"}},
       {"tabs and commas stay in their line", "10,\t22\n", ListFileProblem::None, {"10,\t22"}},
-      {"empty", "", ListFileProblem::None, {}},
-      {"the mark alone", kUtf8Mark, ListFileProblem::None, {}},
+      {"empty", "", ListFileProblem::Empty, {}},
+      {"the mark alone", kUtf8Mark, ListFileProblem::Empty, {}},
+      {"only line ends", "\r\n\n", ListFileProblem::Empty, {}},
+      {"the UTF-16 mark alone", "\xFF\xFE", ListFileProblem::Empty, {}},
       {"a doubled mark", kUtf8Mark + kUtf8Mark + "10\n", ListFileProblem::None, {"10"}},
       {"the mark before code page 932", kUtf8Mark + kCp932Value, ListFileProblem::NotText, {}},
       {"bytes neither encoding reads", "10\n\xFF\xFE\xFD\n", ListFileProblem::NotText, {}},
       {"a picture", "\x89PNG\r\n\x1A\n" + std::string(8, '\0'), ListFileProblem::NotText, {}},
-      {"UTF-16",
+      {"UTF-16 little-endian with its mark",
        std::string("\xFF\xFE"
                    "1\0"
-                   "0\0",
+                   "0\0\r\0\n\0\x11\xFF\xA9\x03",
+                   14),
+       ListFileProblem::None,
+       {"10", "１Ω"}},
+      {"UTF-16 big-endian with its mark",
+       std::string("\xFE\xFF\0"
+                   "1\0"
+                   "0\0\n\x21\x26",
+                   10),
+       ListFileProblem::None,
+       {"10", "\u2126"}},
+      {"UTF-16 with a doubled mark",
+       std::string("\xFF\xFE\xFF\xFE"
+                   "1\0",
                    6),
+       ListFileProblem::None,
+       {"1"}},
+      {"UTF-16 with an odd byte",
+       std::string("\xFF\xFE\x31\0\x30", 5),
+       ListFileProblem::NotText,
+       {}},
+      {"UTF-16 with a lone surrogate",
+       std::string("\xFF\xFE\x31\0\0\xD8", 6),
        ListFileProblem::NotText,
        {}},
       {"a C1 control character", "10\xC2\x85\n", ListFileProblem::NotText, {}},
+      {"a DEL byte", "10\x7F\n", ListFileProblem::NotText, {}},
+      {"the tilde just below DEL", "10~\n", ListFileProblem::None, {"10~"}},
       {"a megabyte", std::string(1 << 20, '1'), ListFileProblem::None, {std::string(1 << 20, '1')}},
       {"one byte beyond a megabyte",
        std::string((1 << 20) + 1, '1'),
@@ -79,15 +106,26 @@ TEST(ListFile, WritesUtf8LinesEndedByLfThatReadBack) {
   EXPECT_EQ(ListFileBytes({}), "");
 }
 
+// What failed, the system's reason where it gave one, then the file.
 TEST(ListFile, MessagesNameTheFile) {
-  const std::pair<ListFileProblem, const char*> cases[] = {
-      {ListFileProblem::Unreadable, "ファイルを読み込めません"},
-      {ListFileProblem::NotText, "テキストファイルではありません"},
-      {ListFileProblem::TooLarge, "ファイルが大きすぎます（1 MB まで）"},
-      {ListFileProblem::Unwritable, "ファイルに保存できません"},
+  const std::tuple<ListFileProblem, FileFailure, const char*> cases[] = {
+      {ListFileProblem::Unreadable, FileFailure::Other, "ファイルを読み込めません"},
+      {ListFileProblem::Unreadable, FileFailure::NotRegular,
+       "ファイルを読み込めません\r\n通常のファイルではありません"},
+      {ListFileProblem::NotText, FileFailure::None, "テキストファイルではありません"},
+      {ListFileProblem::TooLarge, FileFailure::None, "ファイルが大きすぎます（1 MB まで）"},
+      {ListFileProblem::Empty, FileFailure::None, "リストが空です"},
+      {ListFileProblem::Unwritable, FileFailure::DiskFull,
+       "ファイルに保存できません\r\nディスクの空き容量が足りません"},
+      {ListFileProblem::Unwritable, FileFailure::NoPermission,
+       "ファイルに保存できません\r\nアクセスが許可されていません"},
+      {ListFileProblem::Unwritable, FileFailure::ReadOnlyDrive,
+       "ファイルに保存できません\r\n読み取り専用のドライブです"},
+      {ListFileProblem::Unwritable, FileFailure::NotFound,
+       "ファイルに保存できません\r\nファイルまたはフォルダが見つかりません"},
   };
-  for (const auto& [problem, message] : cases) {
-    EXPECT_EQ(ListFileMessage(problem, "/home/user/抵抗.txt"),
+  for (const auto& [problem, reason, message] : cases) {
+    EXPECT_EQ(ListFileMessage(problem, reason, "/home/user/抵抗.txt"),
               std::string(message) + "\r\n\n/home/user/抵抗.txt");
   }
 }

@@ -46,12 +46,16 @@ class TargetSearchPageTest : public kw::test::FormTest {
   }
 
   // Ctrl+F where the user works (the shortcut belongs to the page that has the focus).
-  void SearchFor(QWidget* where, const QString& target) {
+  void AskForTarget(QWidget* where) {
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
+  }
+
+  void SearchFor(QWidget* where, const QString& target) {
+    AskForTarget(where);
     Enter(Control<QLineEdit>("TargetEdit"), target);
     PressOk("TargetDialog");
   }
@@ -211,6 +215,33 @@ class TargetSearchPageTest : public kw::test::FormTest {
                  kw::Text(kMarkedRowsNote));
   }
 
+  // The dialog's check box, off at start, adds the connections the tables do not hold: of the
+  // single value 100, only (100 S 100) P 100 P 100 makes 40. The dialog keeps the choice.
+  void theCheckBoxAddsTheConnectionsTheTablesDoNotHold() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("100"));
+    AskForTarget(memo);
+    auto* allForms = Control<QCheckBox>("AllFormsCheck");
+    QCOMPARE(allForms->text(), QStringLiteral("表にない接続も含める"));
+    QVERIFY(!allForms->isChecked());
+    Enter(Control<QLineEdit>("TargetEdit"), QStringLiteral("40"));
+    PressOk("TargetDialog");
+    QCOMPARE(Nearest(4), QStringLiteral("25.0\t100 P 100 P 100 P 100\t(23.8-26.3)\t-37.50%"));
+    DeleteClosed();
+
+    AskForTarget(memo);
+    QTest::mouseClick(Control<QCheckBox>("AllFormsCheck"), Qt::LeftButton);
+    PressOk("TargetDialog");
+    QCOMPARE(Nearest(4),
+             QStringLiteral("40.0\t(100 S 100) P 100 P 100\t(38.0-42.0)\t目標値に一致"));
+    QCOMPARE(Nearest(3), QStringLiteral("33.3\t100 P 100 P 100\t(31.6-35.0)\t-16.67%"));
+    DeleteClosed();
+
+    AskForTarget(memo);
+    QVERIFY(Control<QCheckBox>("AllFormsCheck")->isChecked());
+    Control<QDialog>("TargetDialog")->reject();
+  }
+
   // From the four-resistor page, through the grid's menu item, with a deviation.
   void searchFromTheFourResistorPage() {
     Calculate(QStringLiteral("1k\n2.2k\n4.7k"));
@@ -346,16 +377,17 @@ class TargetSearchPageTest : public kw::test::FormTest {
 #endif
   }
 
-  // Closing the result window while the list is searched ends the search: its thread goes.
+  // Closing the result window while the list is searched ends the search: its threads go (the
+  // work thread, and the parts it runs in side by side).
   void closingTheResultWindowEndsTheSearch() {
-    const int threadsBefore = kw::test::WorkThreadCount();
+    const int threadsBefore = kw::RunningWorkThreads();
     Control<QPlainTextEdit>("Memo1")->setPlainText(LongList(4000));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
     QVERIFY(Control<QWidget>("SearchPanel")->isVisible());  // still searching
-    QCOMPARE(kw::test::WorkThreadCount(), threadsBefore + 1);
+    QVERIFY(kw::RunningWorkThreads() > threadsBefore);
     Control<QWidget>("TargetResultWindow")->close();
     DeleteClosed();
-    QTRY_COMPARE(kw::test::WorkThreadCount(), threadsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(kw::RunningWorkThreads(), threadsBefore, kw::test::kCalculationBound);
     QVERIFY(boxes_.empty());
   }
 
