@@ -605,9 +605,10 @@ class Search {
                 [&](std::size_t, const Walk& walk, const Choice& choice, auto join) {
                   walkOn(walk, choice, join);
                 });
-    for (auto& [walk, choice] : cut) {
-      WithJoin(splits_[walk.split]->join, [&](auto join) {
-        Continue<decltype(join)::value>(walk, choice, nearest,
+    // Named members, not a structured binding: Clang 14 cannot capture one in a lambda.
+    for (auto& walked : cut) {
+      WithJoin(splits_[walked.first.split]->join, [&](auto join) {
+        Continue<decltype(join)::value>(walked.first, walked.second, nearest,
                                         std::numeric_limits<std::size_t>::max());
       });
     }

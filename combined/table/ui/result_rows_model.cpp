@@ -45,8 +45,10 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return IsRedCell(index) ? QVariant(QBrush(ToQColor(clWhite))) : QVariant();
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
       return IsRedCell(index) ? QVariant(Text(rows_.markedMeaning)) : QVariant();
+    // Wherever the cursor is in a red row, a screen reader says why it is red.
+    case Qt::AccessibleDescriptionRole:
+      return row.marked ? QVariant(Text(rows_.markedMeaning)) : QVariant();
     default:
       return {};
   }
