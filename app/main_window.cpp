@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 
 #include "platform/qt/combo_accessible.h"
+#include "platform/qt/context_menu_key.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/dialog_focus.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/read_only_text_accessible.h"
@@ -12,6 +14,8 @@ namespace kw {
 MainWindow::MainWindow() {
   InstallComboAccessible();
   InstallReadOnlyTextAccessible();
+  OpenContextMenusByShiftF10();
+  ReturnFocusAfterDialogs();
   InstallBothRedoKeys();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kiriwame"));

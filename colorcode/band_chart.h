@@ -17,6 +17,9 @@ inline constexpr int kFirstPaletteRow = 3;
 // Columns 0 to 2 are digits (0 only in a five-band code), 3 the multiplier, 4 the tolerance.
 inline constexpr int kMultiplierCol = 3;
 inline constexpr int kToleranceCol = 4;
+// What each column sets, as a screen reader names the column: its place in the code.
+inline constexpr std::array<const char*, kChartCols> kChartColumnHeadings = {
+    "第1数字（５本線のみ）", "数字（４本線の第1数字）", "最後の数字", "乗数", "許容差"};
 // The palette cell of a colour that cannot be chosen in its column.
 inline constexpr const char* kNoChoice = "―";
 

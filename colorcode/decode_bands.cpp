@@ -92,4 +92,9 @@ DecodedLabels DecodeBands(const CodeTable& table, const BandCode& code) {
   return labels;
 }
 
+std::string DecodedAnnouncement(const DecodedLabels& labels) {
+  const std::string range = labels.range.empty() ? std::string() : " " + labels.range;
+  return labels.value + range + "、" + labels.tolerance;
+}
+
 }  // namespace kw::colorcode

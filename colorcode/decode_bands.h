@@ -21,4 +21,8 @@ struct DecodedLabels {
 // without a "u" line, or digits that are not a number, raise the run-time's conversion error.
 DecodedLabels DecodeBands(const CodeTable& table, const BandCode& code);
 
+// What a screen reader is told of the decoded labels: the value with its range, then the
+// tolerance, as "抵抗値：4.7[kΩ] （4.465～4.935）、許容差：±5[%]".
+std::string DecodedAnnouncement(const DecodedLabels& labels);
+
 }  // namespace kw::colorcode

@@ -102,4 +102,9 @@ LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request) {
   });
 }
 
+// The table ends with that row, the dashed line and the one row beyond.
+const std::string& ReferenceRowLine(const LedTable& table) {
+  return table.lines[table.lines.size() - 3];
+}
+
 }  // namespace kw::led

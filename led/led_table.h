@@ -30,4 +30,7 @@ struct LedTable {
 // while the rows are worked out (a reference current of 0 in per-cent steps) is a LedFault.
 LedOutcome<LedTable> BuildLedTable(const LedTableRequest& request);
 
+// The row of the reference current itself (100 %), the last one above the dashed line.
+const std::string& ReferenceRowLine(const LedTable& table);
+
 }  // namespace kw::led

@@ -37,9 +37,7 @@ void* AllocateBuffer(std::size_t bytes) {
   if (start > mappedStart) munmap(mapped, start - mappedStart);
   // The tail is never empty: the start lies less than a huge page past the mapping's.
   munmap(reinterpret_cast<void*>(end), mappedEnd - end);
-  void* buffer = reinterpret_cast<void*>(start);
-  madvise(buffer, length, MADV_HUGEPAGE);  // only advice: without huge pages, ordinary ones
-  return buffer;
+  return reinterpret_cast<void*>(start);
 }
 
 void FreeBuffer(void* buffer, std::size_t bytes) noexcept {

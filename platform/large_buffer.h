@@ -5,10 +5,12 @@
 namespace kw {
 
 // Memory for buffers of any size, where those of tens of megabytes and more (a big table's
-// rows) are asked for as transparent huge pages if the system has them: filling such a buffer
-// then takes one fault per 2 MiB instead of per 4 KiB, and giving it back, also when the
-// process ends with it, takes a small part of the time, so a window holding gigabytes still
-// closes at once. Raises std::bad_alloc when the memory is refused.
+// rows) are mapped on their own, starting on a huge-page boundary, so that a system which gives
+// huge pages unasked can use them. They are not asked for: where the system hands them out only
+// on request, it first compacts memory to find them, which on a busy machine cost up to ten
+// times what filling ordinary pages costs, and differed that much from one run to the next.
+// Giving a gigabyte of ordinary pages back takes about a tenth of a second, so a window holding
+// one still closes at once. Raises std::bad_alloc when the memory is refused.
 void* AllocateBuffer(std::size_t bytes);
 
 // Gives back what AllocateBuffer gave for the same `bytes`.

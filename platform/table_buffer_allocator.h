@@ -9,8 +9,9 @@
 
 namespace kw {
 
-// The allocator of a table's big buffers. Their memory comes from AllocateBuffer, as huge pages
-// where the system has them, which the window's close at any point of a big table relies on.
+// The allocator of a table's big buffers. Their memory comes from AllocateBuffer, mapped on its
+// own and handed straight back when freed, which the window's close at any point of a big
+// table relies on.
 // New elements of trivial types are left unset when a vector is sized: a buffer of rows that is
 // written whole right after costs no pass of zeroes first, a pass that could not be cancelled
 // halfway.

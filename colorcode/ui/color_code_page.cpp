@@ -13,9 +13,11 @@
 #include "colorcode/encode_value.h"
 #include "colorcode/ui/resistor_picture.h"
 #include "colorcode/ui/smd_window.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/control_color.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/guard.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture.h"
 #include "platform/qt/string_grid.h"
@@ -27,18 +29,16 @@ namespace {
 constexpr const char* kFiveBandHint = "５本線用です";
 constexpr int kDefaultColWidth = 40;
 
-void SetCaption(QLabel* label, const std::string& text) {
-  label->setText(Text(text));
-  label->adjustSize();
-}
-
 }  // namespace
 
 ColorCodePage::ColorCodePage(QWidget* parent) : Page(parent) {
   BuildChart();
   BuildResultLabels();
   BuildEncoderGroup();
-  setTabOrder(chart_, valueEdit_);
+  setTabOrder(chart_, valueLabel_);
+  setTabOrder(valueLabel_, rangeLabel_);
+  setTabOrder(rangeLabel_, toleranceCaption_);
+  setTabOrder(toleranceCaption_, valueEdit_);
   setTabOrder(valueEdit_, unitList_);
   setTabOrder(unitList_, toleranceList_);
   setTabOrder(toleranceList_, encodeButton_);
@@ -61,6 +61,9 @@ void ColorCodePage::BuildChart() {
   chart_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   chart_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int col = 0; col < kChartCols; ++col) chart_->SetColWidth(col, kDefaultColWidth);
+  // The arrows only move the cursor over the palette; Space or Return picks, as a click does.
+  chart_->SetPickWithKeys(true);
+  chart_->SetColumnHeadings({std::begin(kChartColumnHeadings), std::end(kChartColumnHeadings)});
   chart_->SetDrawCell(
       [this](CellCanvas& canvas, int col, int row, const QRect& rect, const CellState&) {
         RunHandler([&] { DrawChartCell(canvas, col, row, rect); });
@@ -73,15 +76,15 @@ void ColorCodePage::BuildChart() {
                             kPictureHeight);
 }
 
+// The results look as labels and are read-only text that Tab reaches.
 void ColorCodePage::BuildResultLabels() {
-  const QFont large = DesignFont(kProportionalGothic, 15);
-  valueLabel_ = PlaceLabel(this, "Label36", 424, 144, "抵抗値：");
-  rangeLabel_ = PlaceLabel(this, "Label40", 480, 160, "抵抗値範囲");
-  toleranceCaption_ = PlaceLabel(this, "Label37", 424, 184, "許容差：");
-  for (QLabel* label : {valueLabel_, rangeLabel_, toleranceCaption_}) {
-    label->setFont(large);
-    label->adjustSize();
-  }
+  valueLabel_ = new LabelText(this, "Label36", 424, 144, "抵抗値：", 15);
+  rangeLabel_ = new LabelText(this, "Label40", 480, 160, "抵抗値範囲", 15);
+  toleranceCaption_ = new LabelText(this, "Label37", 424, 184, "許容差：", 15);
+  // Named apart from the encoder's value and tolerance, which are inputs.
+  valueLabel_->setAccessibleName(Text("色帯の抵抗値"));
+  rangeLabel_->setAccessibleName(Text("抵抗値範囲"));
+  toleranceCaption_->setAccessibleName(Text("色帯の許容差"));
 }
 
 void ColorCodePage::BuildEncoderGroup() {
@@ -141,7 +144,7 @@ void ColorCodePage::DrawResistorBody() {
 }
 
 void ColorCodePage::EmptyRange() {
-  SetCaption(rangeLabel_, "");
+  rangeLabel_->SetText("");
 }
 
 // Colour names in their own colours, everything else black on white; painting row 0 also
@@ -199,9 +202,10 @@ void ColorCodePage::WriteColumn(int col, const ChartColumn& column) {
 
 void ColorCodePage::ShowDecodedBands() {
   const DecodedLabels labels = DecodeBands(codeTable_, CurrentCode());
-  SetCaption(valueLabel_, labels.value);
-  SetCaption(toleranceCaption_, labels.tolerance);
-  SetCaption(rangeLabel_, labels.range);
+  valueLabel_->SetText(labels.value);
+  toleranceCaption_->SetText(labels.tolerance);
+  rangeLabel_->SetText(labels.range);
+  Announce(this, Text(DecodedAnnouncement(labels)));
 }
 
 }  // namespace kw::colorcode

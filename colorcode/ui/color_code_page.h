@@ -14,6 +14,7 @@ class QRect;
 
 namespace kw {
 class CellCanvas;
+class LabelText;
 class Picture;
 class StringGrid;
 struct CellState;
@@ -41,9 +42,9 @@ class ColorCodePage : public Page {
   StringGrid* chart_;
   QLabel* chartHint_;
   Picture* picture_;
-  QLabel* valueLabel_;
-  QLabel* rangeLabel_;
-  QLabel* toleranceCaption_;
+  LabelText* valueLabel_;
+  LabelText* rangeLabel_;
+  LabelText* toleranceCaption_;
   QGroupBox* encoderGroup_;
   QLineEdit* valueEdit_;
   QComboBox* unitList_;

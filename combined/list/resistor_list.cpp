@@ -119,11 +119,13 @@ struct KeyedLine {
 
 // The failure is filled in where it lives: GCC 12 takes a braced temporary assigned to the
 // optional for a string that may be used uninitialized.
-void SetFailure(ListResult& result, ListError error, std::string message, std::string line) {
+void SetFailure(ListResult& result, ListError error, std::string message, std::string line,
+                std::size_t lineIndex) {
   ListFailure& failure = result.failure.emplace();
   failure.error = error;
   failure.message = std::move(message);
   failure.line = std::move(line);
+  failure.lineIndex = lineIndex;
 }
 
 // Counts a line of one of the reading's passes at the progress.
@@ -155,12 +157,12 @@ ListResult ReadResistorList(const std::vector<std::string>& input, TableProgress
         result.lines.erase(result.lines.begin() + static_cast<std::ptrdiff_t>(i));
         break;
       case Check::Bad:
-        SetFailure(result, ListError::BadValue, kBadValueMessage + QuotedLine(before), before);
+        SetFailure(result, ListError::BadValue, kBadValueMessage + QuotedLine(before), before, i);
         return result;
     }
   }
   if (result.lines.empty()) {
-    SetFailure(result, ListError::EmptyList, std::string(kEmptyListMessage), "");
+    SetFailure(result, ListError::EmptyList, std::string(kEmptyListMessage), "", 0);
     return result;
   }
 

@@ -20,7 +20,8 @@ enum class ListError { BadValue, EmptyList };
 struct ListFailure {
   ListError error;
   std::string message;
-  std::string line;  // the offending line (BadValue)
+  std::string line;           // the offending line (BadValue)
+  std::size_t lineIndex = 0;  // where it is among the lines the list box shows afterwards
 };
 
 // The entries in ascending order of value, or the failure; in both cases the lines the list

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combined/table/form_value.h"
 #include "platform/float_checks.h"
 
 namespace kw::combined {
@@ -103,72 +104,6 @@ constexpr std::size_t kTableQuadrupleKinds = 34;
 
 using Ext = long double;
 
-// x y / (x + y), the parallel pair.
-template <typename Div>
-Ext Parallel2(Ext x, Ext y, Div divide) {
-  return divide(x * y, x + y);
-}
-
-// x y z / (x y + x z + y z).
-template <typename Div>
-Ext Parallel3(Ext x, Ext y, Ext z, Div divide) {
-  return divide(x * y * z, x * y + x * z + y * z);
-}
-
-// The sum of the three values other than the one at `skipped`, added in ascending order.
-Ext SumWithout(const std::array<double, 4>& v, uint8_t skipped) {
-  Ext sum = 0;
-  bool first = true;
-  for (uint8_t p = 0; p < 4; ++p) {
-    if (p == skipped) continue;
-    sum = first ? Ext{v[p]} : sum + v[p];
-    first = false;
-  }
-  return sum;
-}
-
-// The value in the form's grouping, every division through `divide`.
-template <typename Div>
-Ext Value(const Kind& kind, const std::array<double, 4>& v, Div divide) {
-  const Ext w = v[kind.places[0]], x = v[kind.places[1]];
-  const Ext y = v[kind.places[2]], z = v[kind.places[3]];
-  switch (kind.form) {
-    case kTwoSeries:
-      return w + x;
-    case kTwoParallel:
-      return Parallel2(w, x, divide);
-    case kThreeSeries:
-      return w + x + y;
-    case kSeriesOfParallel3:
-      return Parallel2(x, y, divide) + w;
-    case kParallelOfSeries3:
-      return divide((x + y) * w, Ext{v[0]} + v[1] + v[2]);
-    case kThreeParallel:
-      return Parallel3(w, x, y, divide);
-    case kFourSeries:
-      return w + x + y + z;
-    case kFourParallel:
-      return divide(w * x * y * z, w * x * y + w * x * z + w * y * z + x * y * z);
-    case kTwoSeriesThenParallel:
-      return (w + x) + Parallel2(y, z, divide);
-    case kSeriesThenThreeParallel:
-      return Parallel3(x, y, z, divide) + w;
-    case kParallelPairsInSeries:
-      return Parallel2(w, x, divide) + Parallel2(y, z, divide);
-    case kSeriesThenPairParallelToOne:
-      return divide((x + y) * z, SumWithout(v, kind.places[0])) + w;
-    case kSeriesPairsInParallel:
-      return divide((w + x) * (y + z), Ext{v[0]} + v[1] + v[2] + v[3]);
-    case kThreeSeriesInParallel:
-      return divide((w + x + y) * z, Ext{v[0]} + v[1] + v[2] + v[3]);
-    case kSeriesPairParallelToTwo:
-      return Parallel3(w + x, y, z, divide);
-    case kOneParallelToSeriesOfPair:
-      return Parallel2(w, Parallel2(y, z, divide) + x, divide);
-  }
-  return 0;
-}
-
 struct CheckedDivide {
   Ext operator()(Ext a, Ext b) const { return Divide(a, b); }
 };
@@ -212,14 +147,14 @@ std::span<const Kind> KindsOf(int size, bool allForms) {
 }
 
 double KindValue(const Kind& kind, const std::array<double, 4>& values) {
-  return StoreDouble(Value(kind, values, CheckedDivide{}));
+  return StoreDouble(FormValue<Ext>(kind, values, CheckedDivide{}));
 }
 
 // Every division's result only ever meets sums, so a division that faults (by zero, 0 / 0)
 // leaves an infinity or NaN in the stored double; only then are the checks run, and they
 // raise the fault that the checked computation meets first.
 double FastKindValue(const Kind& kind, const std::array<double, 4>& values) {
-  const auto stored = static_cast<double>(Value(kind, values, PlainDivide{}));
+  const auto stored = static_cast<double>(FormValue<Ext>(kind, values, PlainDivide{}));
   if (std::isfinite(stored)) [[likely]]
     return stored;
   return KindValue(kind, values);

@@ -10,6 +10,7 @@
 
 #include "combined/table/combination_search.h"
 #include "combined/table/connection_ranks.h"
+#include "combined/table/row_field_key.h"
 #include "combined/table/row_text.h"
 #include "combined/table/value_buckets.h"
 #include "platform/compare_text.h"
@@ -38,6 +39,8 @@ ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double to
       size_(size),
       tolerance_(tolerance),
       enabledKinds_(DistinctKinds(size, 0, options)) {
+  positiveEntries_ = std::all_of(entries_.begin(), entries_.end(),
+                                 [](const ResistorEntry& entry) { return entry.value > 0; });
   for (const ResistorEntry& entry : entries_) packedEntries_.push_back(ranks_.Pack(entry.text));
   for (const Kind& kind : KindsOf(size_)) {
     std::array<ConnectionRanks::Packed, 5> literals;
@@ -100,8 +103,9 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     return combinations_.Count() * part / partCount;
   };
   const std::span<const Kind> kinds = KindsOf(size_);
-  // Calls row(id, kind, key, entryLength) for every row of the part's combinations, in order.
-  auto forEachRow = [&](std::size_t part, const auto& row) {
+  // Calls row(id, kind, key, entryLength) for every row of the part's combinations, in order,
+  // each key from keyOf(kind, values).
+  auto forEachRowKeyedBy = [&](std::size_t part, const auto& keyOf, const auto& row) {
     const std::size_t first = firstCombination(part);
     const std::size_t last = firstCombination(part + 1);
     combinations_.ForEach(first, last, [&](std::size_t c, const Indices& at) {
@@ -119,11 +123,23 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
           RepeatPattern(std::span<const uint16_t>(at.data(), static_cast<std::size_t>(size_)));
       for (const uint8_t form : rowForms[pattern]) {
         const std::size_t kind = enabledKinds_[form];
-        row(id + form, kind, FieldKeyOf(FastKindValue(kinds[kind], values)), entryLength);
+        row(id + form, kind, keyOf(kinds[kind], values), entryLength);
       }
     });
     const std::size_t done = last - first;
     Checkpoint(progress, (done == 0 ? 0 : (done - 1) % kCombinationsPerCheckpoint + 1) * formCount);
+  };
+  // Resistors from ReadResistorList are positive, which lets most keys come from doubles.
+  auto forEachRow = [&](std::size_t part, const auto& row) {
+    using Values = std::array<double, 4>;
+    if (positiveEntries_) {
+      forEachRowKeyedBy(
+          part, [](const Kind& kind, const Values& v) { return PositiveRowFieldKey(kind, v); },
+          row);
+    } else {
+      forEachRowKeyedBy(
+          part, [](const Kind& kind, const Values& v) { return ExactRowFieldKey(kind, v); }, row);
+    }
   };
 
   std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
@@ -181,7 +197,11 @@ bool ResultTable::Marked(const Row& row) const {
 }
 
 FieldKey ResultTable::KeyOf(const Row& row) const {
-  return FieldKeyOf(FastKindValue(*row.kind, row.values));
+  return RowKey(*row.kind, row.values);
+}
+
+FieldKey ResultTable::RowKey(const Kind& kind, const std::array<double, 4>& values) const {
+  return positiveEntries_ ? PositiveRowFieldKey(kind, values) : ExactRowFieldKey(kind, values);
 }
 
 std::size_t ResultTable::BucketAt(std::size_t row) const {

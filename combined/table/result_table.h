@@ -82,6 +82,7 @@ class ResultTable {
   };
   Row Decode(RowId id) const;
   FieldKey KeyOf(const Row& row) const;
+  FieldKey RowKey(const Kind& kind, const std::array<double, 4>& values) const;
   bool Marked(const Row& row) const;
 
   void Generate(const FourResistorOptions& options, TableProgress* progress);
@@ -103,6 +104,7 @@ class ResultTable {
   std::array<ConnectionRanks::Packed, 2> packedMarks_;                  // " ", "*"
   int size_;
   double tolerance_;
+  bool positiveEntries_ = false;  // as ReadResistorList gives them; rows' keys then come cheaper
   CombinationNumbers combinations_;
   std::vector<uint8_t> enabledKinds_;  // indices into KindsOf(size_), in order
   // Buckets are put in order when first read.

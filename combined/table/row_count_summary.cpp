@@ -2,9 +2,14 @@
 
 namespace kw::combined {
 
-std::string RowCountSummary(std::size_t two, std::size_t three, std::size_t four) {
-  return "２本の組み合わせ " + std::to_string(two) + "、３本の組み合わせ " + std::to_string(three) +
-         "、４本の組み合わせ " + std::to_string(four);
+std::string RowCountSummary(std::span<const std::size_t> counts) {
+  const char* const tables[] = {"２本の組み合わせ ", "３本の組み合わせ ", "４本の組み合わせ "};
+  std::string summary;
+  for (std::size_t i = 0; i < counts.size() && i < std::size(tables); ++i) {
+    if (i > 0) summary += "、";
+    summary += tables[i] + std::to_string(counts[i]);
+  }
+  return summary;
 }
 
 }  // namespace kw::combined

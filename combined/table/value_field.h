@@ -44,6 +44,26 @@ inline FieldKey FieldKeyOf(double value) {
   return ExactFieldKeyOf(value);
 }
 
+// The key of a value known only to lie within 2^-44 of itself of `near` (a positive value
+// below 9 × 10^10), where every value that close prints the same field; false where they may
+// not (next to a half of the last digit, or to 10 or 100, where the decimals change).
+inline bool SureFieldKeyNear(double near, FieldKey& key) {
+  constexpr double kSpread = 0x1p-44;
+  if (!(near > 0 && near < 9e10)) return false;
+  const double low = near - near * kSpread;
+  const double high = near + near * kSpread;
+  const int decimals = low >= 100 ? 0 : high < 10 ? 2 : low >= 10 && high < 100 ? 1 : -1;
+  if (decimals < 0) return false;
+  const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
+  // Rounded halves away from zero by truncation, the products being positive; below 10^11 a
+  // double's last place is far finer than a half, so adding the half is exact.
+  const auto whole = static_cast<uint64_t>(low * scale + 0.5);
+  if (whole != static_cast<uint64_t>(high * scale + 0.5)) return false;
+  const uint64_t unit = decimals == 0 ? 100 : decimals == 1 ? 10 : 1;
+  key = whole * unit * 4 + static_cast<FieldKey>(decimals);
+  return true;
+}
+
 void AppendValueField(std::string& out, FieldKey key);
 
 inline constexpr FieldKey kDigitStringKey = FieldKey{1} << 62;

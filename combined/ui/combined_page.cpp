@@ -166,10 +166,16 @@ void CombinedPage::OnCalculate() {
 // A list typed while the list was read is the user's next list: it stays as typed.
 void CombinedPage::ListRead(const ListResult& list) {
   try {
-    if (list_->toPlainText() == listAsRead_) SetMemoLines(list_, list.lines);
+    const bool asRead = list_->toPlainText() == listAsRead_;
+    if (asRead) SetMemoLines(list_, list.lines);
     if (list.failure) {
       EndBusy();
       ShowErrorBoxAt(this, ListErrorBox(*list.failure));
+      // Then the list has the focus, on the line to put right where it shows the lines read.
+      if (asRead && list.failure->error == ListError::BadValue) {
+        SelectMemoLine(list_, list.failure->lineIndex);
+      }
+      list_->setFocus(Qt::OtherFocusReason);
       return;
     }
     tolerance_ = ToleranceFraction(toleranceList_->currentText().toStdString());
@@ -216,8 +222,9 @@ void CombinedPage::BuildTable(int size) {
 // calculation ends.
 void CombinedPage::TableBuilt(int size, std::shared_ptr<const ResultTable> table) {
   if (size == kLastTableSize) {
-    Announce(this, Text(RowCountSummary(twoResistorCount_->Count(), threeResistorCount_->Count(),
-                                        table->Size())));
+    const std::size_t counts[] = {twoResistorCount_->Count(), threeResistorCount_->Count(),
+                                  table->Size()};
+    Announce(this, Text(RowCountSummary(counts)));
   }
   ShowTable(size, std::move(table));
   if (size < kLastTableSize) {
@@ -276,6 +283,11 @@ void CombinedPage::TableFailed(int size, const std::exception_ptr& error) {
       std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
       ShowGenericErrorBox(RefusedTableMessage(size));
+      // The tables that were built are there: a screen reader hears them after the box.
+      const std::size_t built[] = {twoResistorCount_->Count(), threeResistorCount_->Count()};
+      const std::string summary =
+          RowCountSummary(std::span(built).first(static_cast<std::size_t>(size - 2)));
+      if (!summary.empty()) Announce(this, Text(summary));
     }
   });
 }

@@ -235,10 +235,8 @@ void LedPage::OnCalculate() {
   ShowOutcome(LedCalculation::Table, BuildLedTable({GatherCircuit(), mode, stepEdit_->Value()}),
               [this](const LedTable& table) {
                 SetMemoLines(resultBox_, table.lines);
-                if (!table.lines.empty()) {
-                  Announce(this, resultBox_->accessibleName() + QLatin1Char(' ') +
-                                     Text(table.lines.front()).trimmed());
-                }
+                AnnounceWithRemainingVoltage(resultBox_->accessibleName() + QLatin1Char(' ') +
+                                             Text(ReferenceRowLine(table)).trimmed());
               });
 }
 
@@ -247,8 +245,13 @@ void LedPage::OnCurrent() {
               CurrentFromResistance({GatherCircuit(), TextOf(resistanceEdit_)}),
               [this](const CurrentResult& result) {
                 currentEdit_->setText(Text(result.current));
-                AnnounceValue(this, currentEdit_);
+                AnnounceWithRemainingVoltage(SpokenValue(currentEdit_));
               });
+}
+
+// The remaining voltage comes first: both calculations show it.
+void LedPage::AnnounceWithRemainingVoltage(const QString& result) {
+  Announce(this, SpokenValue(remainingVoltage_) + QStringLiteral("、") + result);
 }
 
 // The box's earlier text stays one undo away.

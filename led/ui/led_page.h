@@ -60,6 +60,7 @@ class LedPage : public Page {
   void OnCalculate();
   void OnClear();
   void OnCurrent();
+  void AnnounceWithRemainingVoltage(const QString& result);
   // The chosen resistor into the resistance box, and what it lets through.
   void UseResistance(const std::string& resistance);
   // LED 2 or LED 3: its check box and the boxes it switches on and off.

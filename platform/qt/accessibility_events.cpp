@@ -81,11 +81,15 @@ void Announce(QWidget* page, const QString& text) {
   SendAccessibilityEvent(shown);
 }
 
-void AnnounceValue(QWidget* page, QWidget* box) {
+QString SpokenValue(QWidget* box) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-  if (!accessible) return;
-  Announce(page, accessible->text(QAccessible::Name) + QLatin1Char(' ') +
-                     accessible->text(QAccessible::Value).trimmed());
+  if (!accessible) return {};
+  return accessible->text(QAccessible::Name) + QLatin1Char(' ') +
+         accessible->text(QAccessible::Value).trimmed();
+}
+
+void AnnounceValue(QWidget* page, QWidget* box) {
+  Announce(page, SpokenValue(box));
 }
 
 }  // namespace kw

@@ -20,7 +20,9 @@ bool AccessibilityEventsWanted();
 // Tells a screen reader in a short text what a piece of work changed, as a notification of
 // `page` that it speaks wherever the focus is; a sighted user sees nothing.
 void Announce(QWidget* page, const QString& text);
-// Announces a result box's new text after its name ("直径 b 5.27").
+// A result box's text after its name ("直径 b 5.27"), as a screen reader is told it.
+QString SpokenValue(QWidget* box);
+// Announces a result box's new text after its name.
 void AnnounceValue(QWidget* page, QWidget* box);
 
 }  // namespace kw

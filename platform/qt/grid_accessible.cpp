@@ -65,13 +65,18 @@ class HeaderAccessible : public GridPartAccessible {
  public:
   HeaderAccessible(StringGrid* grid, int column) : GridPartAccessible(grid), column_(column) {}
 
-  bool isValid() const override { return grid_ && grid_->FixedRows() > 0 && GridColumn() >= 0; }
+  bool isValid() const override {
+    return grid_ && GridColumn() >= 0 && !grid_->ColumnHeading(GridColumn()).empty();
+  }
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return Text(grid_->Cell(GridColumn(), 0));
+    return Text(grid_->ColumnHeading(GridColumn()));
   }
-  QRect rect() const override { return isValid() ? ShownCellRect(GridColumn(), 0) : QRect(); }
+  // A heading that is not drawn has no place on the screen.
+  QRect rect() const override {
+    return isValid() && grid_->FixedRows() > 0 ? ShownCellRect(GridColumn(), 0) : QRect();
+  }
   QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
   QAccessible::State state() const override {
     QAccessible::State state;
@@ -189,9 +194,9 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
 
-  // The header of a column, or nullptr for a grid without a heading row.
+  // The header of a column, or nullptr for a column without a heading.
   QAccessibleInterface* HeaderAt(int column) const {
-    if (Grid()->FixedRows() == 0 || column < 0 || column >= columnCount()) return nullptr;
+    if (columnDescription(column).isEmpty()) return nullptr;
     QAccessible::Id& id = headers_[column];
     if (!id) id = QAccessible::registerAccessibleInterface(new HeaderAccessible(Grid(), column));
     return QAccessible::accessibleInterface(id);
@@ -205,11 +210,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
 
   QString columnDescription(int column) const override {
-    const std::vector<int> columns = VisibleColumns(*Grid());
-    if (Grid()->FixedRows() == 0 || column < 0 || column >= static_cast<int>(columns.size())) {
-      return {};
-    }
-    return Text(Grid()->Cell(columns[static_cast<std::size_t>(column)], 0));
+    const int gridColumn = column >= 0 ? GridColumnOf(*Grid(), column) : -1;
+    return gridColumn < 0 ? QString() : Text(Grid()->ColumnHeading(gridColumn));
   }
   QString rowDescription(int) const override { return {}; }
   int columnCount() const override { return static_cast<int>(VisibleColumns(*Grid()).size()); }

@@ -1,6 +1,7 @@
 #include "platform/qt/memo_lines.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include "platform/compare_text.h"
 #include "platform/qt/undoable_edit.h"
@@ -22,6 +23,15 @@ void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   // A long line takes long to lay out again; a list that reads the same is left as it is.
   if (memo->toPlainText() == next) return;
   ReplaceUndoably(memo, next);
+}
+
+void SelectMemoLine(QPlainTextEdit* memo, std::size_t line) {
+  const QTextBlock block = memo->document()->findBlockByNumber(static_cast<int>(line));
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  memo->setTextCursor(cursor);
+  memo->ensureCursorVisible();
 }
 
 }  // namespace kw

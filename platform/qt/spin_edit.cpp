@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/int_text.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/runtime_fault.h"
 
 namespace kw {
@@ -12,6 +13,12 @@ SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), min_(minValue), max_(maxValue) {
   connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
   SetValue(value);
+  // A screen reader that reads the value hears each change of it.
+  connect(this, &SpinEdit::changed, this, [this] {
+    if (!AccessibilityEventsWanted()) return;
+    QAccessibleValueChangeEvent event(this, Value());
+    SendAccessibilityEvent(event);
+  });
 }
 
 int SpinEdit::Value() const {

@@ -143,6 +143,12 @@ void StringGrid::RestoreDataRows(DataRows rows) {
   viewport()->update();
 }
 
+std::string StringGrid::ColumnHeading(int col) const {
+  if (fixedRows_ > 0) return Cell(col, 0);
+  const auto at = static_cast<std::size_t>(col);
+  return at < headings_.size() ? headings_[at] : std::string();
+}
+
 int StringGrid::ColWidth(int col) const {
   return colWidths_[static_cast<std::size_t>(col)];
 }
@@ -382,11 +388,16 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     SelectAll();
     return;
   }
+  const int key = event->key();
+  if (pickWithKeys_ && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    emit clicked();
+    return;
+  }
   const bool extend = event->modifiers() & Qt::ShiftModifier;
   const bool control = event->modifiers() & Qt::ControlModifier;
   const int page = VisibleDataRows();
   int col = col_, row = row_;
-  switch (event->key()) {
+  switch (key) {
     case Qt::Key_Up:
       --row;
       break;
@@ -429,7 +440,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   if (col < 0 || col >= colCount_) col = col_;
   const int beforeCol = col_, beforeRow = row_;
   MoveTo(col, row, extend);
-  if (col_ != beforeCol || row_ != beforeRow) emit clicked();
+  if (!pickWithKeys_ && (col_ != beforeCol || row_ != beforeRow)) emit clicked();
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {

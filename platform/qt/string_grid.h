@@ -64,6 +64,8 @@ using RowCopier = std::function<std::string(int row)>;
 // selection of more than the current cell highlighted, selects every row with Ctrl+A and offers
 // "コピー" and "すべて選択" in its context menu. Screen readers see it as a table
 // (grid_accessible.h).
+// A grid whose cells are choices (SetPickWithKeys) is clicked from the keyboard only by Space
+// or Return: its arrows move the current cell alone.
 class StringGrid : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -107,6 +109,11 @@ class StringGrid : public QAbstractScrollArea {
   void SetTopRow(int row);
 
   void SetEditable(bool editable) { editable_ = editable; }
+  void SetPickWithKeys(bool pick) { pickWithKeys_ = pick; }
+  // What a screen reader says a column is, for a grid without a heading row.
+  void SetColumnHeadings(std::vector<std::string> headings) { headings_ = std::move(headings); }
+  // The heading row's cell, or the column's heading set above; empty where there is none.
+  std::string ColumnHeading(int col) const;
   void SetRangeSelect(bool rangeSelect);
   // Ctrl+C copies every visible column of the selected rows, not only the selected columns.
   void SetCopyWholeRows(bool wholeRows) { copyWholeRows_ = wholeRows; }
@@ -188,7 +195,9 @@ class StringGrid : public QAbstractScrollArea {
   mutable std::vector<std::string> cachedCells_;
   DrawCellHandler drawCell_;
   CellDescriber describer_;
+  std::vector<std::string> headings_;
   bool editable_ = false;
+  bool pickWithKeys_ = false;
   bool rangeSelect_ = false;
   bool copyWholeRows_ = false;
   RowCopier rowCopier_;

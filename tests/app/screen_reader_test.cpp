@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "platform/qt/accessibility_events.h"
 #include "platform/qt/memo_lines.h"
 #include "platform/qt/page_control.h"
+#include "platform/qt/spin_edit.h"
 #include "platform/qt/string_grid.h"
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
@@ -184,10 +186,41 @@ class ScreenReaderTest : public kw::test::FormTest {
       QCOMPARE(headers.front()->role(), QAccessible::ColumnHeader);
       QCOMPARE(headers.front()->text(QAccessible::Name), headings[col]);
     }
-    auto* chart = Control<kw::StringGrid>("StringGrid1");
-    QAccessibleTableInterface* chartTable =
+  }
+
+  // Each column of the band chart, which draws no heading row, has for its header the band it
+  // sets, read with every cell of it, the current one included.
+  void bandChartColumnsSayWhichBand() {
+    auto* chart = Control<kw::StringGrid>(*ShowPage("TabSheet5"), "StringGrid1");
+    QAccessibleTableInterface* table =
         QAccessible::queryAccessibleInterface(chart)->tableInterface();
-    QVERIFY(chartTable->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().isEmpty());
+    QCOMPARE(table->rowCount(), 16);
+    const QStringList headings = {"第1数字（５本線のみ）", "数字（４本線の第1数字）", "最後の数字",
+                                  "乗数", "許容差"};
+    for (int col = 0; col < 5; ++col) {
+      QCOMPARE(table->columnDescription(col), headings[col]);
+      for (int row : {0, 4, 15}) {
+        const QList<QAccessibleInterface*> headers =
+            table->cellAt(row, col)->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers.front()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(headers.front()->text(QAccessible::Name), headings[col]);
+      }
+    }
+    QVERIFY(FocusTabRow());
+    chart->setFocus();
+    events_.clear();
+    QTest::keyClick(chart, Qt::Key_Right);
+    const SentEvent focus = Sent(QAccessible::Focus).back();
+    QCOMPARE(focus.role, QAccessible::Cell);
+    QCOMPARE(focus.indexInParent, 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart)
+                 ->focusChild()
+                 ->tableCellInterface()
+                 ->columnHeaderCells()
+                 .front()
+                 ->text(QAccessible::Name),
+             headings[1]);
   }
 
   // A screen reader is told of each change of the highlighted rows, and the table's selection
@@ -270,13 +303,44 @@ class ScreenReaderTest : public kw::test::FormTest {
                         ->text());
          }},
         {"TabSheet2", [press](QWidget* page) { press(page, "Button3"); },
-         [](QWidget*) { return QStringLiteral("計算結果 5%  1.0mA - 10000Ω"); }},
+         [](QWidget*) {
+           return QStringLiteral("残りの電圧 [V] 10、計算結果 100% 20.0mA -   500.0Ω");
+         }},
+        {"TabSheet2",
+         [press](QWidget* page) {
+           kw::test::Type(Control<QLineEdit>(*page, "Edit5"), QStringLiteral("20.5"));
+           Control<QRadioButton>(*page, "RadioButton2")->click();
+           Control<kw::SpinEdit>(*page, "SpinEdit1")->SetValue(5);
+           press(page, "Button3");
+         },
+         [](QWidget*) {
+           return QStringLiteral("残りの電圧 [V] 10、計算結果 20.5mA(100.0%) -   487.8Ω");
+         }},
         {"TabSheet2",
          [press](QWidget* page) {
            kw::test::Type(Control<QLineEdit>(*page, "Edit13"), QStringLiteral("500"));
            press(page, "Button5");
          },
-         [text](QWidget* page) { return QStringLiteral("電流 [mA] ") + text(page, "Edit14"); }},
+         [text](QWidget* page) {
+           return QStringLiteral("残りの電圧 [V] 10、電流 [mA] ") + text(page, "Edit14");
+         }},
+        {"TabSheet5",
+         [](QWidget* page) {
+           auto* chart = Control<kw::StringGrid>(*page, "StringGrid1");
+           for (const QPoint cell : {QPoint(1, 7), QPoint(2, 10), QPoint(3, 5), QPoint(4, 13)}) {
+             QTest::mouseClick(chart->viewport(), Qt::LeftButton, {},
+                               chart->CellRect(cell.x(), cell.y()).center());
+           }
+         },
+         [](QWidget*) {
+           return QStringLiteral("抵抗値：4.7[kΩ] （4.465～4.935）、許容差：±5[%]");
+         }},
+        {"TabSheet5",
+         [press](QWidget* page) {
+           kw::test::Type(Control<QLineEdit>(*page, "Edit20"), QStringLiteral("0.1"));
+           press(page, "Button7");
+         },
+         [](QWidget*) { return QStringLiteral("抵抗値：100[mΩ] （95～105）、許容差：±5[%]"); }},
         {"TabSheet3",
          [](QWidget* page) {
            kw::test::Type(Control<QWidget>(*page, "SpinEdit2"), QStringLiteral("30"));
@@ -306,6 +370,26 @@ class ScreenReaderTest : public kw::test::FormTest {
       QVERIFY(notice->isHidden());
       QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     }
+  }
+
+  // The colour code's value, range and tolerance are read-only text that Tab reaches after
+  // the chart; the range, which has no caption of its own, says what it is.
+  void colorCodeResultsAreReadOnlyText() {
+    QWidget* page = ShowPage("TabSheet5");
+    QVERIFY(FocusTabRow());
+    Control<QWidget>(*page, "StringGrid1")->setFocus();
+    for (const char* name : {"Label36", "Label40", "Label37"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), Control<QWidget>(*page, name));
+      QAccessibleInterface* text =
+          QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+      QCOMPARE(text->role(), QAccessible::EditableText);
+      QVERIFY(text->state().readOnly);
+      QVERIFY(text->textInterface());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(*page, "Label40"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("抵抗値範囲"));
   }
 
   // The diameter is read-only text a screen reader reaches and reads with its name.

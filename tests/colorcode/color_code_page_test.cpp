@@ -71,7 +71,7 @@ class ColorCodePageTest : public QObject {
     QTest::mouseClick(Find<QPushButton>("Button7"), Qt::LeftButton);
   }
 
-  QString Label(QLabel* label) const { return label->text(); }
+  QString Label(QLineEdit* label) const { return label->text(); }
 
  private slots:
   // Window creation, as the main window runs it.
@@ -106,11 +106,11 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(1, 3), std::string("黒"));
     QCOMPARE(Cell(4, 15), std::string("無"));
     QCOMPARE(Cell(3, 14), std::string("銀"));
-    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値："));
-    QCOMPARE(Label(Find<QLabel>("Label37")), Q("許容差："));
-    QCOMPARE(Label(Find<QLabel>("Label40")), QString());
-    QCOMPARE(Find<QLabel>("Label36")->pos(), QPoint(424, 144));
-    QCOMPARE(Find<QLabel>("Label36")->font().pixelSize(), 15);
+    QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値："));
+    QCOMPARE(Label(Find<QLineEdit>("Label37")), Q("許容差："));
+    QCOMPARE(Label(Find<QLineEdit>("Label40")), QString());
+    QCOMPARE(Find<QLineEdit>("Label36")->pos(), QPoint(424, 144));
+    QCOMPARE(Find<QLineEdit>("Label36")->font().pixelSize(), 15);
     QCOMPARE(Find<kw::Picture>("Image2")->geometry(), QRect(408, 56, 160, 40));
     QCOMPARE(Find<QLineEdit>("Edit20")->font().pixelSize(), 13);
     QCOMPARE(Find<QLineEdit>("Edit20")->toolTip(), Q("抵抗値"));
@@ -121,11 +121,14 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Find<QComboBox>("ComboBox3")->currentText(), Q("5"));
     QCOMPARE(Find<QComboBox>("ComboBox3")->count(), 9);
     QVERIFY(!Find<QCheckBox>("CheckBox6")->isChecked());
-    // The chart first, then the encoder's controls in their designed order; Tab leaves the
-    // chart rather than moving between its cells.
+    // The chart first, then the results, read-only, then the encoder's controls in their
+    // designed order; Tab leaves the chart rather than moving between its cells.
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     const std::vector<QWidget*> order = {Grid(),
+                                         Find<QLineEdit>("Label36"),
+                                         Find<QLineEdit>("Label40"),
+                                         Find<QLineEdit>("Label37"),
                                          Find<QLineEdit>("Edit20"),
                                          Find<QComboBox>("ComboBox2"),
                                          Find<QComboBox>("ComboBox3"),
@@ -154,9 +157,9 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(1, 1), std::string("4"));
     QCOMPARE(Cell(3, 1), std::string("00[Ω]"));
     QCOMPARE(Cell(4, 1), std::string("±5[%]"));
-    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：4.7[kΩ]"));
-    QCOMPARE(Label(Find<QLabel>("Label37")), Q("許容差：±5[%]"));
-    QCOMPARE(Label(Find<QLabel>("Label40")), Q("（4.465～4.935）"));
+    QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(Label(Find<QLineEdit>("Label37")), Q("許容差：±5[%]"));
+    QCOMPARE(Label(Find<QLineEdit>("Label40")), Q("（4.465～4.935）"));
     QTRY_COMPARE(Band(4), kGold);
     QCOMPARE(Band(0), kBodyColor);
     QCOMPARE(Band(1), kYellow);
@@ -203,13 +206,14 @@ class ColorCodePageTest : public QObject {
   }
 
   // The current cell carries the platform's focus frame (every other pixel of its outline
-  // inverted) while the chart has the focus; after a click and Down it is the cell below.
+  // inverted) while the chart has the focus; after a click and Down it is the cell below,
+  // which Down has not picked.
   void currentCellShowsTheFocusFrame() {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     Click(1, 5);
     QTest::keyClick(Grid(), Qt::Key_Down);
-    QCOMPARE(Cell(1, 0), std::string("橙"));
+    QCOMPARE(Cell(1, 0), std::string("赤"));
     const QImage chart = Grid()->viewport()->grab().toImage();
     auto framed = [&](int col, int row) {
       const QRect cell = Grid()->CellRect(col, row);
@@ -234,15 +238,48 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(1, 0), std::string("黄"));
   }
 
-  void keysMoveTheChoice() {
+  // From the keyboard the arrows move the cursor only, over any row; Space and Return pick
+  // the band under it as a click does, and a pick in rows 0 to 2 changes nothing.
+  void keysMoveTheCursorAndSpaceOrReturnPicks_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("value");
+    const auto down = [](int times) { return QList<int>(times, Qt::Key_Down); };
+    QTest::newRow("down the first column") << down(6) << 1 << "黄"
+                                           << "抵抗値：4.7[kΩ]";
+    QTest::newRow("left along the gold row")
+        << down(6) + QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left,
+                                Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Left}
+        << 1 << "黄"
+        << "抵抗値：4.7[kΩ]";
+    QTest::newRow("space picks") << down(1) + QList<int>{Qt::Key_Space} << 1 << "緑"
+                                 << "抵抗値：5.7[kΩ]";
+    QTest::newRow("return picks") << down(1) + QList<int>{Qt::Key_Return} << 1 << "緑"
+                                  << "抵抗値：5.7[kΩ]";
+    QTest::newRow("enter picks the dash")
+        << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter}
+        << 0 << ""
+        << "抵抗値：4.7[kΩ]";
+    QTest::newRow("space on the arrow row")
+        << QList<int>(5, Qt::Key_Up) + QList<int>{Qt::Key_Space} << 1 << "黄"
+        << "抵抗値：4.7[kΩ]";
+  }
+
+  void keysMoveTheCursorAndSpaceOrReturnPicks() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, col);
+    QFETCH(QString, band);
+    QFETCH(QString, value);
+    Encode("4.7", 2, "5", false);
     Click(1, 7);
-    Grid()->setFocus();
-    QTest::keyClick(Grid(), Qt::Key_Down);
-    QCOMPARE(Cell(1, 0), std::string("緑"));
-    QCOMPARE(Cell(1, 1), std::string("5"));
-    QTest::keyClick(Grid(), Qt::Key_Left);
-    QCOMPARE(Cell(0, 0), std::string("緑"));
-    QCOMPARE(Cell(0, 1), std::string("5"));
+    Find<QLineEdit>("Edit20")->setText(Q("4.7"));
+    for (const int key : keys) QTest::keyClick(Grid(), static_cast<Qt::Key>(key));
+    QCOMPARE(QString::fromStdString(Cell(col, 0)), band);
+    QCOMPARE(Label(Find<QLineEdit>("Label36")), value);
+    const bool picked = keys.back() == Qt::Key_Space || keys.back() == Qt::Key_Return ||
+                        keys.back() == Qt::Key_Enter;
+    QCOMPARE(Find<QLineEdit>("Edit20")->text().isEmpty(), picked && Grid()->Row() > 2);
   }
 
   void dashTakesTheChoiceAwayAndThePictureFollows() {
@@ -259,14 +296,14 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(0, 0), std::string("黄"));
     QCOMPARE(Cell(2, 0), std::string("黒"));
     QCOMPARE(Cell(3, 1), std::string("0[Ω]"));
-    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：4.7[kΩ]"));
+    QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：4.7[kΩ]"));
     QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q("4.7"));
     QTRY_COMPARE(Band(0), kYellow);
     // A four-band code after a five-band one clears position 0.
     Encode("4.7", 2, "20", false);
     QCOMPARE(Cell(0, 0), std::string());
     QCOMPARE(Cell(4, 0), std::string("無"));
-    QCOMPARE(Label(Find<QLabel>("Label40")), Q("（3.76～5.64）"));
+    QCOMPARE(Label(Find<QLineEdit>("Label40")), Q("（3.76～5.64）"));
     QTRY_COMPARE(Band(0), kBodyColor);
     QTRY_COMPARE(Band(4), kBodyColor);
     QCOMPARE(Band(3), kRed);
@@ -277,7 +314,7 @@ class ColorCodePageTest : public QObject {
     Encode("100", 4, "5", false);
     QCOMPARE(Cell(0, 0), std::string("茶"));
     QCOMPARE(Cell(3, 0), std::string("白"));
-    QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値：100[GΩ]"));
+    QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：100[GΩ]"));
     QTRY_COMPARE(Band(3), kw::clWhite);
   }
 
@@ -306,7 +343,7 @@ class ColorCodePageTest : public QObject {
       QCOMPARE(kw::test::BoxOffset(boxes_[0], *window_), refusal.offset);
       QCOMPARE(Cell(1, 0), std::string("黄"));
       QCOMPARE(Cell(2, 0), std::string());
-      QCOMPARE(Label(Find<QLabel>("Label36")), Q("抵抗値："));
+      QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値："));
       QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q(refusal.text));
     }
   }

@@ -26,6 +26,7 @@
 #include "combined/series/e_series.h"
 #include "combined/table/result_table.h"
 #include "combined/table/ui/busy_panel.h"
+#include "platform/qt/accessibility_events.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
@@ -369,11 +370,19 @@ class CombinedPageTest : public kw::test::FormTest {
     QVERIFY(boxes_.empty());
   }
 
+  // After the box the list has the focus with the bad line selected, to be put right.
   void aBadLineShowsItsBoxAndLeavesTheTables() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     TypeList("100");
     QVERIFY(Calculate());
     TypeList("１０ｋΩ\n1R5\n2K");
+    Control<QPushButton>("Button1")->setFocus();
     QVERIFY(Calculate());
+    auto* list = Control<QPlainTextEdit>("Memo1");
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->textCursor().selectedText(), QStringLiteral("1R5"));
+    QCOMPARE(list->textCursor().blockNumber(), 1);
     QCOMPARE(boxes_.size(), std::size_t{1});
     QCOMPARE(
         QString::fromStdString(boxes_[0].message),
@@ -389,6 +398,7 @@ class CombinedPageTest : public kw::test::FormTest {
     QCOMPARE(QString::fromStdString(boxes_[1].message), QStringLiteral("リストが空です"));
     QCOMPARE(kw::test::BoxOffset(boxes_[1], *form_), QPoint(120, 60));
     QCOMPARE(Control<QPlainTextEdit>("Memo1")->toPlainText(), QString());
+    QVERIFY(list->hasFocus());
   }
 
   void busyWhileCalculatingAndRestoredAfterAFault() {
@@ -583,7 +593,19 @@ class CombinedPageTest : public kw::test::FormTest {
     QStringList values;
     for (int i = 0; i < count; ++i) values.push_back(QString::number(10 + 7 * i));
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
+    QStringList announced;
+    kw::SetAccessibilityEventRecorder([&announced](QAccessibleEvent& event) {
+      if (event.type() == QAccessible::ObjectShow && event.accessibleInterface()) {
+        announced << event.accessibleInterface()->text(QAccessible::Name);
+      }
+    });
     QVERIFY(Calculate());
+    kw::SetAccessibilityEventRecorder(nullptr);
+    // After the box, a screen reader hears the tables that were built.
+    const QString built =
+        QStringLiteral("２本の組み合わせ ") + twoCount +
+        (refused == 4 ? QStringLiteral("、３本の組み合わせ ") + CountText("Label3") : QString());
+    QCOMPARE(announced, QStringList{built});
     QCOMPARE(boxes_.size(), std::size_t{1});
     const char* digits[] = {"", "", "２", "３", "４"};
     QCOMPARE(QString::fromStdString(boxes_[0].message),

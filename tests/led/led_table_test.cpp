@@ -29,6 +29,29 @@ TEST(LedTable, PercentStepOfOneRunsToOneHundredAndOnePercent) {
   EXPECT_EQ(table.lines.back(), " 101% 20.2mA -   495.0Ω");
 }
 
+// The row of the reference current itself, whatever the steps: in per-cent steps that do and
+// do not divide 100, and in milliampere steps from a fraction of a milliampere.
+TEST(LedTable, ReferenceRowIsTheLastAboveTheDashedLine) {
+  struct Case {
+    StepMode mode;
+    int step;
+    const char* ratedCurrent;
+    const char* row;
+  };
+  const Case cases[] = {
+      {StepMode::smPercent, 5, "20", " 100% 20.0mA -   500.0Ω"},
+      {StepMode::smPercent, 60, "20", " 100% 20.0mA -  500.0Ω"},  // 40 % leads: 1250 Ω
+      {StepMode::smPercent, 100, "15", " 100% 15.0mA - 666.7Ω"},
+      {StepMode::smMilliampere, 5, "20.5", "   20.5mA(100.0%) -   487.8Ω"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    LedTableRequest request = StartValues(c.mode, c.step);
+    request.texts.leds[0].ratedCurrent = c.ratedCurrent;
+    EXPECT_EQ(ReferenceRowLine(std::get<LedTable>(BuildLedTable(request))), c.row);
+  }
+}
+
 TEST(LedTable, MilliampereRowsAreCappedAtTenThousand) {
   LedTableRequest request = StartValues(StepMode::smMilliampere, 1);
   request.texts.leds[0].ratedCurrent = "9999";

@@ -56,6 +56,9 @@ void BusyPanel::OfferStop(std::function<void()> stop) {
   stop_->setObjectName(QStringLiteral("StopButton"));
   stop_->setGeometry(kStopButton);
   stop_->setFocusPolicy(Qt::TabFocus);
+  // A screen reader tells how to stop with the panel and with its button.
+  setAccessibleDescription(Text("中止ボタンかEscキーで中止します"));
+  stop_->setAccessibleDescription(Text("Escキーでも中止します"));
   // Escape wherever the focus is in the window while the panel shows; at once, where the
   // button's own shortcut would click it a moment later.
   auto* escape = new QAction(stop_);

@@ -31,6 +31,12 @@ std::optional<std::string_view> ResultRowsModel::RedMeaning(const QModelIndex& i
   return std::nullopt;
 }
 
+std::optional<std::string_view> ResultRowsModel::RowRedMeaning(const ResultRow& row) const {
+  if (row.marked) return rows_.markedMeaning;
+  if (!row.redCells.empty()) return row.redCells.front().meaning;
+  return std::nullopt;
+}
+
 bool ResultRowsModel::IsRedCell(const QModelIndex& index) const {
   return RedMeaning(index).has_value();
 }
@@ -54,8 +60,11 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return IsRedCell(index) ? QVariant(QBrush(ToQColor(clWhite))) : QVariant();
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
       if (const auto meaning = RedMeaning(index)) return Text(*meaning);
+      return {};
+    // Wherever the cursor is in a red row, a screen reader says why it is red.
+    case Qt::AccessibleDescriptionRole:
+      if (const auto meaning = RowRedMeaning(row)) return Text(*meaning);
       return {};
     default:
       return {};

@@ -69,14 +69,12 @@ void ResultRowsWindow::ShowRows(const std::string& subject, ResultRows rows) {
   FitAndShow();
 }
 
-// Sized to show the rows whole. Opening takes the focus to the rows; later results leave it
-// where the user has put it.
+// Sized to show the rows whole, as far as the screen goes (a window's own adjustSize stops
+// at two thirds of it, which cut the last columns at larger scales). Opening takes the focus
+// to the rows; later results leave it where the user has put it.
 void ResultRowsWindow::FitAndShow() {
-  if (isVisible()) {
-    placement_->Resize(sizeHint());
-    return;
-  }
-  adjustSize();
+  placement_->Resize(sizeHint());
+  if (isVisible()) return;
   show();
   activateWindow();
   rows_->setFocus(Qt::ActiveWindowFocusReason);

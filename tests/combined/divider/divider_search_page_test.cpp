@@ -297,7 +297,8 @@ class DividerSearchPageTest : public kw::test::FormTest {
   }
 
   // Without bounds, small resistors burn more than 1/4 W: such a power is red, its tooltip
-  // says why, and the note under the rows says what red means.
+  // and the row's accessible description say why, and the note under the rows says what red
+  // means.
   void aLegAboveAQuarterWattIsRed() {
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("10\n22\n10k"));
     OpenDialog(Control<QPlainTextEdit>("Memo1"));
@@ -308,13 +309,18 @@ class DividerSearchPageTest : public kw::test::FormTest {
     const QAbstractItemModel* model = Control<QTableView>(*Window(), "ResultRows")->model();
     int red = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
+      bool rowOver = false;
       for (const int column : {7, 8}) {
         const QModelIndex cell = model->index(row, column);
         const bool over = cell.data().toDouble() > 250;
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
                  over ? QStringLiteral("1/4Wを超える電力です") : QString());
         red += over ? 1 : 0;
+        rowOver = rowOver || over;
       }
+      // A screen reader hears why from any cell of the row.
+      QCOMPARE(model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString(),
+               rowOver ? QStringLiteral("1/4Wを超える電力です") : QString());
     }
     QVERIFY(red > 0);
     QCOMPARE(Control<QLabel>(*Window(), "ResultNotes")->text(),

@@ -42,7 +42,18 @@ TEST(ReadResistorList, BadValueBoxQuotesALongLineCut) {
     EXPECT_EQ(result.failure->message, "抵抗値が正しくないようです\r\n\n" + c.quoted);
     EXPECT_EQ(result.failure->line, c.line);
     EXPECT_EQ(result.lines, (std::vector<std::string>{"10", c.line, "22"}));
+    EXPECT_EQ(result.failure->lineIndex, 1u);
   }
+}
+
+// The bad line is found among the lines the list shows afterwards, split and without repeats,
+// not among the lines as typed.
+TEST(ReadResistorList, BadValueSaysWhereTheListShowsIt) {
+  const auto result = ReadResistorList({"10", "10", "22, 4.7k", "", "abc", "33"});
+  ASSERT_TRUE(result.failure);
+  ASSERT_LT(result.failure->lineIndex, result.lines.size());
+  EXPECT_EQ(result.lines[result.failure->lineIndex], "abc");
+  EXPECT_EQ(result.failure->lineIndex, 3u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The busy panel keeps its caption and its bar follows the table's progress as it is made.
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "combined/table/ui/busy_panel.h"
@@ -40,6 +41,26 @@ class BusyPanelTest : public QObject {
     QCOMPARE(bar->value(), 0);
     panel->Finish();
     QVERIFY(!panel->isVisible());
+  }
+
+  // Where the work can be stopped, a screen reader hears how with the panel and its button;
+  // Escape stops it as the button does.
+  void aStoppablePanelSaysHowToStop() {
+    QWidget page;
+    auto* plain = new BusyPanel(&page);
+    QVERIFY(plain->accessibleDescription().isEmpty());
+    auto* panel = new BusyPanel(&page);
+    int stops = 0;
+    panel->OfferStop([&stops] { ++stops; });
+    page.show();
+    panel->Follow(std::make_shared<TableProgress>());
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QCOMPARE(panel->accessibleDescription(), QStringLiteral("中止ボタンかEscキーで中止します"));
+    auto* stop = panel->findChild<QPushButton*>(QStringLiteral("StopButton"));
+    QCOMPARE(stop->accessibleDescription(), QStringLiteral("Escキーでも中止します"));
+    stop->setFocus();
+    QTest::keyClick(stop, Qt::Key_Escape);
+    QCOMPARE(stops, 1);
   }
 };
 

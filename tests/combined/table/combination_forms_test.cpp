@@ -10,6 +10,7 @@
 #include <string>
 
 #include "combined/table/combination_forms.h"
+#include "combined/table/row_field_key.h"
 #include "platform/runtime_fault.h"
 
 namespace {
@@ -64,6 +65,28 @@ TEST(FastKindValue, MatchesTheCheckedValueOnRandomCombinations) {
     std::sort(values.begin(), values.end());
     for (const Kind& kind : KindsOf(4)) {
       ASSERT_EQ(Outcome(FastKindValue, kind, values), Outcome(KindValue, kind, values)) << round;
+    }
+  }
+}
+
+// The key a table sorts a row by comes from doubles where they settle it; it must be the key
+// of the row's stored value in every form, also where values in thousandths make sums and
+// quotients that end in a half of the last printed digit.
+TEST(PositiveRowFieldKey, IsTheKeyOfTheStoredValue) {
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> exponent(-5, 15);
+  std::uniform_int_distribution<int> thousandths(1, 200000);
+  for (int round = 0; round < 4000; ++round) {
+    std::array<double, 4> values{};
+    for (double& v : values) {
+      v = round % 2 ? std::pow(10.0, exponent(random)) : thousandths(random) / 1000.0;
+    }
+    std::sort(values.begin(), values.end());
+    for (int size = 2; size <= 4; ++size) {
+      for (const Kind& kind : KindsOf(size, true)) {
+        ASSERT_EQ(PositiveRowFieldKey(kind, values), FieldKeyOf(FastKindValue(kind, values)))
+            << round << " size " << size << " form " << int{kind.form};
+      }
     }
   }
 }

@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -88,7 +90,8 @@ class ResultRowsWindowTest : public QObject {
     QVERIFY(window_.isNull());
   }
 
-  // Cell texts under their headings, and the red cell's reason, as a screen reader reads them.
+  // Cell texts under their headings, and a red row's reason with each of its cells, wherever
+  // the cursor is, as a screen reader reads them.
   void aScreenReaderReadsTheRowsAsATable() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Rows());
     QVERIFY(accessible);
@@ -107,9 +110,8 @@ class ResultRowsWindowTest : public QObject {
         QAccessibleInterface* cell = table->cellAt(row, col);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(cells[row][col]));
-        const bool red = row == 0 && col == 1;
         QCOMPARE(cell->text(QAccessible::Description),
-                 red ? kw::Text(kMarkedCellMeaning) : QString());
+                 row == 0 ? kw::Text(kMarkedCellMeaning) : QString());
       }
     }
     QCOMPARE(table->selectedRows(), QList<int>{0});
@@ -157,6 +159,35 @@ class ResultRowsWindowTest : public QObject {
     menu[0]->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("10 S 1000\t3.30 V\t*\n2.2k\t3.28 V\n"));
+  }
+
+  // At whatever scale (this test runs at 1.5 too), the window is as wide as its columns where
+  // the screen has the room, also beyond two thirds of the screen (where a window's own size
+  // stops by default): no column is cut, no scroll bar shows.
+  void theWindowIsAsWideAsItsColumns() {
+    const QRect screen = main_->screen()->availableGeometry();
+    ResultRows wide;
+    wide.columns = {{"本数", ColumnAlign::Left},  {"R1", ColumnAlign::Left},
+                    {"R2", ColumnAlign::Left},    {"出力電圧[V]", ColumnAlign::Right},
+                    {"誤差", ColumnAlign::Right}, {"R1+R2[Ω]", ColumnAlign::Right}};
+    // Connections long enough that the columns take four fifths of the screen.
+    ResultRowsView measure(nullptr);
+    for (std::string connection = "10k"; measure.sizeHint().width() < screen.width() * 4 / 5;
+         connection += " S 10k") {
+      wide.rows.assign(30, {{"４本", connection, "2.2k", "3.29998", "-0.001 %", "12345.678"}});
+      measure.SetRows(wide);
+    }
+    window_->close();
+    window_ = new ResultRowsWindow(main_.get(), QStringLiteral("WideWindow"),
+                                   QStringLiteral("分圧抵抗の検索結果"), QStringLiteral("条件"));
+    window_->ShowRows("分圧　Vin 5V　Vout 3.3V", wide);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QTableView* rows = Rows();
+    const int last = rows->model()->columnCount() - 1;
+    const int needed = rows->columnViewportPosition(last) + rows->columnWidth(last);
+    QVERIFY2(needed <= rows->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(rows->viewport()->width())));
+    QVERIFY(!rows->horizontalScrollBar()->isVisible());
   }
 };
 

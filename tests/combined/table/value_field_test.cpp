@@ -101,6 +101,31 @@ TEST(ValueField, KeysOfValuesNearAHalfAreTheExactKeys) {
   }
 }
 
+// A key from an approximate value must be the key of every value as close to it as the
+// approximation can be off (a few 2^-53 of it), or not be given at all: next to a half, next
+// to 10 and 100 where the decimals change, and on the samples of every class.
+TEST(ValueField, SureKeysNearAValueAreTheExactKeysOfAllValuesThatClose) {
+  std::vector<double> values = Samples();
+  for (const double edge : {10.0, 100.0, 9e10}) {
+    for (const double off : {-1e-13, -1e-15, 0.0, 1e-15, 1e-13}) values.push_back(edge * (1 + off));
+  }
+  for (const double value : values) {
+    for (const double off : {-64.0, -12.0, -1.0, 0.0, 1.0, 12.0, 64.0}) {
+      const double near = value + value * off * 0x1p-53;
+      kw::combined::FieldKey key = 0;
+      if (!kw::combined::SureFieldKeyNear(near, key)) continue;
+      ASSERT_EQ(key, kw::combined::ExactFieldKeyOf(value))
+          << std::hexfloat << value << " near " << near;
+    }
+  }
+  // Away from the turning points the key is given, so the tables do take the cheap way.
+  for (const double plain : {0.0123, 1.5, 47.23, 150.0, 123456.25, 8.9e10}) {
+    kw::combined::FieldKey key = 0;
+    EXPECT_TRUE(kw::combined::SureFieldKeyNear(plain, key)) << plain;
+    EXPECT_EQ(key, FieldKeyOf(plain)) << plain;
+  }
+}
+
 TEST(ValueField, PrintedValueIsTheValueReadBackFromTheField) {
   EXPECT_EQ(kw::combined::PrintedValue(FieldKeyOf(9.996)), 10.0L);
   EXPECT_EQ(kw::combined::PrintedValue(FieldKeyOf(47.46)), 47.5L);

@@ -1,10 +1,17 @@
 // The spin edit's Value rules and the memo's line rules.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/qt/accessibility_events.h"
+#include "platform/qt/design_font.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/memo_lines.h"
+#include "platform/qt/read_only_text_accessible.h"
 #include "platform/qt/spin_edit.h"
 
 class WidgetsTest : public QObject {
@@ -31,6 +38,62 @@ class WidgetsTest : public QObject {
     spin.stepBy(-3);
     QCOMPARE(spin.Value(), 97);
     QVERIFY(changed.count() >= 6);
+  }
+
+  // A screen reader that reads values, not texts, reads the spin's value and bounds, and hears
+  // each change.
+  void spinEditReportsItsValueAndBounds() {
+    kw::SpinEdit spin(1, 100, 5);
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(&spin)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 5);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+    std::vector<int> heard;
+    kw::SetAccessibilityEventRecorder([&](QAccessibleEvent& event) {
+      if (event.type() == QAccessible::ValueChanged) {
+        heard.push_back(static_cast<QAccessibleValueChangeEvent&>(event).value().toInt());
+      }
+    });
+    spin.stepBy(2);
+    value->setCurrentValue(250);
+    kw::SetAccessibilityEventRecorder(nullptr);
+    QCOMPARE(spin.Value(), 100);
+    QCOMPARE(heard, (std::vector<int>{7, 100}));
+  }
+
+  // A result that the keyboard reaches looks exactly as the label it replaces, whatever its
+  // text, and is read-only text to a screen reader.
+  void labelTextLooksAsALabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("value") << QStringLiteral("抵抗値：4.7[kΩ]");
+    QTest::newRow("range") << QStringLiteral("（4.465～4.935）");
+    QTest::newRow("empty") << QString();
+  }
+
+  void labelTextLooksAsALabel() {
+    QFETCH(QString, text);
+    kw::InstallReadOnlyTextAccessible();
+    QWidget page;
+    page.resize(300, 60);
+    QLabel* label = new QLabel(text, &page);
+    label->setFont(kw::DesignFont(kw::kProportionalGothic, 15));
+    label->move(10, 5);
+    label->adjustSize();
+    auto* result = new kw::LabelText(&page, "Result", 10, 30, text.toStdString(), 15);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    result->setFocus();
+    QCOMPARE(result->size(), label->size().expandedTo(QSize(1, 1)));
+    const QImage drawn = page.grab().toImage();
+    QCOMPARE(drawn.copy(QRect(result->pos(), label->size() + QSize(4, 2))),
+             drawn.copy(QRect(label->pos(), label->size() + QSize(4, 2))));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(result);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(accessible->state().focusable);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
   }
 
   void memoLinesLeaveOutAnEmptyLastLine() {
