@@ -31,8 +31,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
  private:
   // Ctrl+D where the user works (the shortcut belongs to the page that has the focus).
   void OpenDialog(QWidget* where) {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_D, Qt::ControlModifier);
