@@ -22,9 +22,6 @@ namespace kw::combined {
 
 namespace {
 
-// Bytes a table takes, per row: its id.
-constexpr long double kBytesPerRow = sizeof(uint32_t);
-
 // How often the building looks at its progress: often enough to stop and to report within a
 // fraction of a second, seldom enough to cost nothing.
 constexpr std::size_t kCombinationsPerCheckpoint = 4096;
@@ -68,16 +65,14 @@ long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
                                static_cast<long double>(DistinctKinds(size, 0, options).size());
   // A row id numbers every enabled form of every combination.
   if (mostRows >= 4294967296.0L) return HUGE_VALL;
-  return mostRows * kBytesPerRow + CombinationNumbers::Bytes(entryCount, size);
+  const int parts = PartCount(static_cast<std::size_t>(mostRows));
+  return BucketBlocks::Bytes(mostRows, parts) + CombinationNumbers::Bytes(entryCount, size);
 }
 
 // A repeated resistor makes some of a combination's forms write the same text; only its
 // distinct rows are made, and rows of different combinations always differ in their texts, so
 // the table holds each text once without a separate pass. Parts of the combinations are worked
-// out side by side, twice: first each row's bucket is counted per part, then each row's id is
-// placed in its bucket's share of the rows, rows of one part after those of the parts before.
-// Working each row's value out again costs less than keeping every row's bucket in between,
-// which took half as much memory again as the table.
+// out side by side, each row's key once: its id goes straight into its bucket's blocks.
 void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
   const long double bytes = MemoryEstimate(entries_.size(), size_, options);
   if (std::isinf(bytes)) throw std::bad_alloc();
@@ -96,7 +91,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   }
   Checkpoint(progress);
   const std::size_t mostRows = combinations_.Count() * formCount;
-  ExpectWork(progress, 2 * mostRows);  // counted, then placed
+  ExpectWork(progress, mostRows);
   const int parts = PartCount(mostRows);
   const auto partCount = static_cast<std::size_t>(parts);
   auto firstCombination = [&](std::size_t part) {
@@ -142,41 +137,24 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     }
   };
 
-  std::vector<std::vector<uint32_t>> counts(partCount, std::vector<uint32_t>(kBucketCount));
+  rows_ = BucketBlocks(mostRows, parts);
+  std::vector<BucketBlocks::Filler> fillers(partCount, BucketBlocks::Filler(rows_));
   std::vector<std::size_t> longest(partCount, 0);
   RunInParts(parts, [&](int partIndex) {
     const auto part = static_cast<std::size_t>(partIndex);
-    std::vector<uint32_t>& count = counts[part];
+    BucketBlocks::Filler& filler = fillers[part];
     std::size_t partLongest = 0;
-    forEachRow(part, [&](RowId, std::size_t kind, FieldKey key, std::size_t entryLength) {
-      ++count[BucketOf(key)];
+    forEachRow(part, [&](RowId id, std::size_t kind, FieldKey key, std::size_t entryLength) {
+      filler.Put(BucketOf(key), id);
       partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
     });
     longest[part] = partLongest;
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
-
-  // Each part's share of each bucket, buckets in ascending order, parts in order within one.
-  bucketStarts_.assign(kBucketCount + 1, 0);
-  uint32_t start = 0;
-  for (std::size_t b = 0; b < kBucketCount; ++b) {
-    bucketStarts_[b] = start;
-    for (std::vector<uint32_t>& count : counts) start += std::exchange(count[b], start);
-  }
-  bucketStarts_[kBucketCount] = start;
+  rows_.Finish(fillers);
+  bucketStarts_ = rows_.BucketStarts();
   bucketInOrder_.assign(kBucketCount, 0);
-  rowCount_ = start;
-
-  // Unset: every row is placed once below, a pass that can be cancelled, which zeroing
-  // hundreds of megabytes first could not.
-  rows_.resize(rowCount_);
-  RunInParts(parts, [&](int partIndex) {
-    std::vector<uint32_t>& next = counts[static_cast<std::size_t>(partIndex)];
-    forEachRow(static_cast<std::size_t>(partIndex),
-               [&](RowId id, std::size_t, FieldKey key, std::size_t) {
-                 rows_[next[BucketOf(key)]++] = id;
-               });
-  });
+  rowCount_ = rows_.RowCount();
 }
 
 ResultTable::Row ResultTable::Decode(RowId id) const {
@@ -209,26 +187,33 @@ std::size_t ResultTable::BucketAt(std::size_t row) const {
   return static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
 }
 
+ResultTable::RowId ResultTable::IdAt(std::size_t row) const {
+  const std::size_t bucket = BucketAt(row);
+  return rows_.At(bucket, row - bucketStarts_[bucket]);
+}
+
 // The bucket's rows with their keys, in table order: rows sort by their printed values first
 // (the value fields decide wherever they differ), rows showing the same value follow their
 // connection texts. A bucket not yet in order is put in order here.
 void ResultTable::KeyedBucket(std::size_t bucket, KeyedRows& keyed) const {
-  RowId* const begin = rows_.data() + bucketStarts_[bucket];
-  RowId* const end = rows_.data() + bucketStarts_[bucket + 1];
   keyed.clear();
-  for (const RowId* id = begin; id != end; ++id) keyed.emplace_back(KeyOf(Decode(*id)), *id);
+  rows_.ForEachRow(bucket, [&](RowId id) { keyed.emplace_back(KeyOf(Decode(id)), id); });
   if (bucketInOrder_[bucket]) return;
   std::sort(keyed.begin(), keyed.end());
-  for (std::size_t i = 0; i < keyed.size(); ++i) begin[i] = keyed[i].second;
+  std::vector<RowId> tied;
   for (std::size_t first = 0; first < keyed.size();) {
     std::size_t last = first + 1;
     while (last < keyed.size() && keyed[last].first == keyed[first].first) ++last;
     if (last - first > 1) {
-      SortEqualFields(begin + first, begin + last);
-      for (std::size_t i = first; i < last; ++i) keyed[i].second = begin[i];
+      tied.clear();
+      for (std::size_t i = first; i < last; ++i) tied.push_back(keyed[i].second);
+      SortEqualFields(tied.data(), tied.data() + tied.size());
+      for (std::size_t i = first; i < last; ++i) keyed[i].second = tied[i - first];
     }
     first = last;
   }
+  std::size_t next = 0;
+  rows_.ForEachRow(bucket, [&](RowId& id) { id = keyed[next++].second; });
   bucketInOrder_[bucket] = 1;
 }
 
@@ -332,7 +317,7 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
 
 std::string ResultTable::RowText(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
-  const Row row = Decode(rows_[index]);
+  const Row row = Decode(IdAt(index));
   const FieldKey key = KeyOf(row);
   return TextOf(row, key, writer_.TextsOfValue(key, valueTexts_));
 }
@@ -341,7 +326,7 @@ std::string ResultTable::RowText(std::size_t index) const {
 // follows the separator; a "*" there moves to the hidden column, leaving a space.
 ResultCells ResultTable::Cells(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
-  const Row row = Decode(rows_[index]);
+  const Row row = Decode(IdAt(index));
   const FieldKey key = KeyOf(row);
   const ValueTexts& texts = writer_.TextsOfValue(key, valueTexts_);
   ResultCells cells;
@@ -358,7 +343,7 @@ ResultCells ResultTable::Cells(std::size_t index) const {
 
 double ResultTable::Value(std::size_t index) const {
   PutBucketInOrder(BucketAt(index));
-  const Row row = Decode(rows_[index]);
+  const Row row = Decode(IdAt(index));
   return FastKindValue(*row.kind, row.values);
 }
 

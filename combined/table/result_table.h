@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "combined/list/resistor_list.h"
+#include "combined/table/bucket_blocks.h"
 #include "combined/table/combination_forms.h"
 #include "combined/table/combination_numbers.h"
 #include "combined/table/connection_ranks.h"
 #include "combined/table/row_writer.h"
 #include "combined/table/value_field.h"
-#include "platform/table_buffer_allocator.h"
 #include "platform/table_progress.h"
 
 namespace kw::combined {
@@ -70,7 +70,7 @@ class ResultTable {
  private:
   // The combination's number times the number of forms enabled, plus the form's place among
   // them.
-  using RowId = uint32_t;
+  using RowId = BucketBlocks::RowId;
   using Indices = CombinationNumbers::Indices;
 
   // What a row id stands for, with the combination's values.
@@ -87,6 +87,7 @@ class ResultTable {
 
   void Generate(const FourResistorOptions& options, TableProgress* progress);
   std::size_t BucketAt(std::size_t row) const;
+  RowId IdAt(std::size_t row) const;
   using KeyedRows = std::vector<std::pair<FieldKey, RowId>>;
   void KeyedBucket(std::size_t bucket, KeyedRows& keyed) const;
   void PutBucketInOrder(std::size_t bucket) const;
@@ -108,7 +109,7 @@ class ResultTable {
   CombinationNumbers combinations_;
   std::vector<uint8_t> enabledKinds_;  // indices into KindsOf(size_), in order
   // Buckets are put in order when first read.
-  mutable std::vector<RowId, TableBufferAllocator<RowId>> rows_;
+  mutable BucketBlocks rows_;
   std::size_t rowCount_ = 0;
   std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
