@@ -1,7 +1,8 @@
 #include "combined/table/bucket_blocks.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace kw::combined {
@@ -17,23 +18,44 @@ std::size_t MostBlocks(long double mostRows, int parts) {
 
 }  // namespace
 
-BucketBlocks::BucketBlocks(std::size_t mostRows, int parts) {
-  const std::size_t blocks = MostBlocks(static_cast<long double>(mostRows), parts);
-  slots_.resize(blocks * kBlockRows);
-  blockBuckets_.resize(blocks);
+BucketBlocks::BucketBlocks(const std::vector<std::size_t>& partMostRows) {
+  partFirstBlocks_.push_back(0);
+  for (const std::size_t rows : partMostRows) {
+    const std::size_t blocks = MostBlocks(static_cast<long double>(rows), 1);
+    if (blocks * kBlockRows > UINT32_MAX) throw std::bad_alloc();
+    partFirstBlocks_.push_back(partFirstBlocks_.back() + blocks);
+  }
+  slots_.resize(partFirstBlocks_.back() * kBlockRows);
+  blockBuckets_.resize(partFirstBlocks_.back());
+}
+
+std::vector<BucketBlocks::Filler> BucketBlocks::Fillers() {
+  std::vector<Filler> fillers;
+  for (std::size_t p = 0; p + 1 < partFirstBlocks_.size(); ++p) {
+    fillers.push_back(Filler(*this, partFirstBlocks_[p], partFirstBlocks_[p + 1]));
+  }
+  return fillers;
 }
 
 long double BucketBlocks::Bytes(long double mostRows, int parts) {
-  const auto blocks = static_cast<long double>(MostBlocks(mostRows, parts));
+  if (MostBlocks(mostRows, 1) * kBlockRows > UINT32_MAX) return HUGE_VALL;
+  const auto blocks = static_cast<long double>(MostBlocks(mostRows, parts)) + parts;
   return blocks * (kBlockRows * sizeof(RowId) + sizeof(uint16_t) + sizeof(uint32_t)) +
-         static_cast<long double>(parts) * kBucketCount * sizeof(std::size_t);
+         static_cast<long double>(parts) * kBucketCount * sizeof(uint32_t);
 }
 
-std::size_t BucketBlocks::NewBlock(uint32_t bucket) {
-  const std::size_t block = std::atomic_ref(usedBlocks_).fetch_add(1, std::memory_order_relaxed);
-  if (block >= blockBuckets_.size()) throw std::bad_alloc();
-  blockBuckets_[block] = static_cast<uint16_t>(bucket);
-  return block * kBlockRows;
+BucketBlocks::Filler::Filler(BucketBlocks& blocks, std::size_t firstBlock, std::size_t endBlock)
+    : blocks_(&blocks),
+      firstBlock_(firstBlock),
+      slots_(blocks.slots_.data() + firstBlock * kBlockRows),
+      blockCount_(static_cast<uint32_t>(endBlock - firstBlock)),
+      next_(kBucketCount, 0) {}
+
+uint32_t BucketBlocks::Filler::NewBlock(uint32_t bucket) {
+  if (usedBlocks_ == blockCount_) throw std::bad_alloc();
+  const uint32_t block = usedBlocks_++;
+  blocks_->blockBuckets_[firstBlock_ + block] = static_cast<uint16_t>(bucket);
+  return block * static_cast<uint32_t>(kBlockRows);
 }
 
 // The rows of the bucket's part-filled blocks, one per filler at most, moved to the front of
@@ -45,8 +67,8 @@ BucketBlocks::PartFilled BucketBlocks::GatherPartFilled(std::size_t bucket,
   std::vector<std::size_t> blocks;
   rows.clear();
   for (const Filler& filler : fillers) {
-    const std::size_t next = filler.next_[bucket];
-    if (next % kBlockRows == 0) continue;
+    if (filler.next_[bucket] % kBlockRows == 0) continue;
+    const std::size_t next = filler.firstBlock_ * kBlockRows + filler.next_[bucket];
     const std::size_t first = next - next % kBlockRows;
     blocks.push_back(first / kBlockRows);
     rows.insert(rows.end(), slots_.begin() + static_cast<std::ptrdiff_t>(first),
@@ -71,10 +93,17 @@ void BucketBlocks::Finish(const std::vector<Filler>& fillers) {
   for (std::size_t b = 0; b < kBucketCount; ++b) {
     partFilled[b] = GatherPartFilled(b, fillers, gathered);
   }
+  // Calls visit(block, bucket) for every block that holds rows, in the order they were taken.
+  auto forEachBlock = [&](const auto& visit) {
+    for (std::size_t p = 0; p < fillers.size(); ++p) {
+      const std::size_t end = partFirstBlocks_[p] + fillers[p].usedBlocks_;
+      for (std::size_t block = partFirstBlocks_[p]; block < end; ++block) {
+        if (blockBuckets_[block] != kNoBucket) visit(block, blockBuckets_[block]);
+      }
+    }
+  };
   std::vector<uint32_t> blockCounts(kBucketCount, 0);
-  for (std::size_t block = 0; block < usedBlocks_; ++block) {
-    if (blockBuckets_[block] != kNoBucket) ++blockCounts[blockBuckets_[block]];
-  }
+  forEachBlock([&](std::size_t, uint16_t bucket) { ++blockCounts[bucket]; });
   // Each bucket's full blocks in the order they were taken, then its part-filled one.
   firstBlock_.assign(kBucketCount + 1, 0);
   starts_.assign(kBucketCount + 1, 0);
@@ -86,12 +115,9 @@ void BucketBlocks::Finish(const std::vector<Filler>& fillers) {
   }
   order_.resize(firstBlock_[kBucketCount]);
   std::vector<uint32_t> next(firstBlock_.begin(), firstBlock_.end() - 1);
-  for (std::size_t block = 0; block < usedBlocks_; ++block) {
-    const uint16_t b = blockBuckets_[block];
-    if (b != kNoBucket && block != partFilled[b].block) {
-      order_[next[b]++] = static_cast<uint32_t>(block);
-    }
-  }
+  forEachBlock([&](std::size_t block, uint16_t bucket) {
+    if (block != partFilled[bucket].block) order_[next[bucket]++] = static_cast<uint32_t>(block);
+  });
   for (std::size_t b = 0; b < kBucketCount; ++b) {
     if (partFilled[b].block != kNoBlock) order_[next[b]++] = partFilled[b].block;
   }

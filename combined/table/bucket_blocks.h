@@ -10,40 +10,50 @@
 namespace kw::combined {
 
 // A table's row ids grouped by bucket in one pass over the rows: each part of the building
-// fills blocks of its own for every bucket, taken from one shared store as they fill, so no
-// row's bucket is kept in between. Once every part is done, the rows of each bucket's
-// part-filled blocks are gathered into as few blocks as they fill, and each bucket's blocks
-// are listed together, its only part-filled block last, so that its n-th row is found from
-// that list.
+// fills blocks of its own for every bucket, taken from a stretch of the store that is the
+// part's alone as they fill, so no row's bucket is kept in between. Once every part is done, the
+// rows of each bucket's part-filled blocks are gathered into as few blocks as they fill, and each
+// bucket's blocks are listed together, its only part-filled block last, so that its n-th row is
+// found from that list.
 class BucketBlocks {
  public:
   using RowId = uint32_t;
   static constexpr std::size_t kBlockRows = 64;
 
   BucketBlocks() = default;
-  // Room for up to `mostRows` rows placed by `parts` fillers.
-  BucketBlocks(std::size_t mostRows, int parts);
+  // Room for the parts' rows, up to partMostRows[p] of part p; a part's stretch of the store
+  // must number its slots in 32 bits.
+  explicit BucketBlocks(const std::vector<std::size_t>& partMostRows);
 
   // The bytes the store of up to `mostRows` rows placed by `parts` fillers takes at most.
   static long double Bytes(long double mostRows, int parts);
 
-  // One part's way in: rows are put from one thread.
+  // One part's way in: its rows are put from one thread.
   class Filler {
    public:
-    explicit Filler(BucketBlocks& blocks) : blocks_(&blocks), next_(kBucketCount, 0) {}
-
     void Put(uint32_t bucket, RowId id) {
-      std::size_t at = next_[bucket];
-      if (at % kBlockRows == 0) at = blocks_->NewBlock(bucket);
-      blocks_->slots_[at] = id;
+      uint32_t at = next_[bucket];
+      if (at % kBlockRows == 0) at = NewBlock(bucket);
+      slots_[at] = id;
       next_[bucket] = at + 1;
     }
 
    private:
     friend class BucketBlocks;
+    Filler(BucketBlocks& blocks, std::size_t firstBlock, std::size_t endBlock);
+    uint32_t NewBlock(uint32_t bucket);
+
     BucketBlocks* blocks_;
-    std::vector<std::size_t> next_;  // by bucket: the slot after its last row, 0 before any
+    std::size_t firstBlock_;
+    RowId* slots_;  // the stretch's, from its first block
+    uint32_t usedBlocks_ = 0;
+    uint32_t blockCount_;
+    // By bucket: the slot in the stretch after its last row, 0 before any. Four bytes, so
+    // that they stay in a nearer cache.
+    std::vector<uint32_t> next_;
   };
+  // The fillers of the parts, in order.
+  std::vector<Filler> Fillers();
 
   // Lists the buckets' blocks once every filler is done with its rows.
   void Finish(const std::vector<Filler>& fillers);
@@ -75,7 +85,6 @@ class BucketBlocks {
 
   static constexpr uint32_t kNoBlock = UINT32_MAX;
 
-  std::size_t NewBlock(uint32_t bucket);
   struct PartFilled {
     uint32_t block = kNoBlock;
     std::size_t rows = 0;
@@ -85,9 +94,9 @@ class BucketBlocks {
 
   std::vector<RowId, TableBufferAllocator<RowId>> slots_;
   std::vector<uint16_t, TableBufferAllocator<uint16_t>> blockBuckets_;  // while filled
-  std::size_t usedBlocks_ = 0;  // taken through an atomic_ref by the fillers
-  std::vector<uint32_t> order_;       // the blocks, bucket by bucket
-  std::vector<uint32_t> firstBlock_;  // by bucket: where its blocks start in order_
+  std::vector<std::size_t> partFirstBlocks_;  // and the end of the last part's stretch
+  std::vector<uint32_t> order_;               // the blocks, bucket by bucket
+  std::vector<uint32_t> firstBlock_;          // by bucket: where its blocks start in order_
   std::vector<uint32_t> starts_;
 };
 

@@ -137,8 +137,12 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     }
   };
 
-  rows_ = BucketBlocks(mostRows, parts);
-  std::vector<BucketBlocks::Filler> fillers(partCount, BucketBlocks::Filler(rows_));
+  std::vector<std::size_t> partMostRows;
+  for (std::size_t part = 0; part < partCount; ++part) {
+    partMostRows.push_back((firstCombination(part + 1) - firstCombination(part)) * formCount);
+  }
+  rows_ = BucketBlocks(partMostRows);
+  std::vector<BucketBlocks::Filler> fillers = rows_.Fillers();
   std::vector<std::size_t> longest(partCount, 0);
   RunInParts(parts, [&](int partIndex) {
     const auto part = static_cast<std::size_t>(partIndex);
