@@ -156,9 +156,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
   rows_.Finish(fillers);
-  bucketStarts_ = rows_.BucketStarts();
   bucketInOrder_.assign(kBucketCount, 0);
-  rowCount_ = rows_.RowCount();
 }
 
 ResultTable::Row ResultTable::Decode(RowId id) const {
@@ -187,13 +185,14 @@ FieldKey ResultTable::RowKey(const Kind& kind, const std::array<double, 4>& valu
 }
 
 std::size_t ResultTable::BucketAt(std::size_t row) const {
-  const auto after = std::upper_bound(bucketStarts_.begin(), bucketStarts_.end(), row);
-  return static_cast<std::size_t>(after - bucketStarts_.begin()) - 1;
+  const auto after =
+      std::upper_bound(rows_.BucketStarts().begin(), rows_.BucketStarts().end(), row);
+  return static_cast<std::size_t>(after - rows_.BucketStarts().begin()) - 1;
 }
 
 ResultTable::RowId ResultTable::IdAt(std::size_t row) const {
   const std::size_t bucket = BucketAt(row);
-  return rows_.At(bucket, row - bucketStarts_[bucket]);
+  return rows_.At(bucket, row - rows_.BucketStarts()[bucket]);
 }
 
 // The bucket's rows with their keys, in table order: rows sort by their printed values first
@@ -290,18 +289,18 @@ void ResultTable::ForEachTextChunk(const std::function<void(std::string_view)>& 
   constexpr std::size_t kChunkRows = 16384;
   std::vector<std::size_t> chunkStarts{0};  // the first bucket of each chunk
   for (std::size_t b = 0; b < kBucketCount; ++b) {
-    if (bucketStarts_[b] - bucketStarts_[chunkStarts.back()] >= kChunkRows)
+    if (rows_.BucketStarts()[b] - rows_.BucketStarts()[chunkStarts.back()] >= kChunkRows)
       chunkStarts.push_back(b);
   }
   chunkStarts.push_back(kBucketCount);
-  const int parts = PartCount(rowCount_);
+  const int parts = PartCount(rows_.RowCount());
   // The chunk's buffer only grows, so it is cleared once, when it is first made that long.
   auto make = [&](std::size_t chunk, std::string& text) {
     KeyedRows keyed;
     ValueTexts cache;
     std::size_t used = 0;
     for (std::size_t b = chunkStarts[chunk]; b < chunkStarts[chunk + 1]; ++b) {
-      if (bucketStarts_[b] == bucketStarts_[b + 1]) continue;
+      if (rows_.BucketStarts()[b] == rows_.BucketStarts()[b + 1]) continue;
       KeyedBucket(b, keyed);
       for (const auto& [key, id] : keyed) {
         const ValueTexts& texts = writer_.TextsOfValue(key, cache);

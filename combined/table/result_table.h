@@ -40,7 +40,7 @@ class ResultTable {
   ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
               const FourResistorOptions& options, TableProgress* progress = nullptr);
 
-  std::size_t Size() const { return rowCount_; }
+  std::size_t Size() const { return rows_.RowCount(); }
 
   // Whether building the table again from these inputs (its size unchanged; the options
   // matter for four resistors only) would give this table.
@@ -110,8 +110,6 @@ class ResultTable {
   std::vector<uint8_t> enabledKinds_;  // indices into KindsOf(size_), in order
   // Buckets are put in order when first read.
   mutable BucketBlocks rows_;
-  std::size_t rowCount_ = 0;
-  std::vector<uint32_t> bucketStarts_;
   mutable std::vector<uint8_t> bucketInOrder_;
   std::size_t longestText_ = 0;
   mutable ValueTexts valueTexts_;  // for single rows read one after another
