@@ -247,14 +247,30 @@ class Nearest {
   std::vector<Found> rows_;
 };
 
-// A walk over one choice of the others, away from where its rows meet the target: `down` rows
-// of the pair list are still below it, the rows from `up` on above.
+// A walk over one choice of the others, away from where its rows meet the target: the rows
+// from `floor` to `down` of the pair list are still below it, the rows from `up` to `ceiling`
+// above. Pairs outside floor..ceiling make no row the table holds with this choice.
 struct Walk {
   std::size_t split;
   std::size_t other;
+  std::size_t floor;
   std::size_t down;
   std::size_t up;
+  std::size_t ceiling;
 };
+
+// Which of the others' leaves (2 and 3) bound a split's pair: in every row of the form, the
+// pair's greater resistor is none after each leaf of `atMost`, its smaller none before each
+// leaf of `atLeast` (bit 0 for leaf 2, bit 1 for leaf 3).
+struct PairBounds {
+  uint8_t atMost = 0;
+  uint8_t atLeast = 0;
+};
+
+// Pair values are worked out in double arithmetic, which may place a pair of smaller
+// resistors a few units in the last place above one of greater: pairs are left out of a walk
+// only beyond this fraction of the bound.
+constexpr double kPairBoundSlack = 1e-12;
 
 // What the searches of every size over one list share: its values and their pairs.
 struct ListPairs {
@@ -300,6 +316,7 @@ class Search {
       splits_.push_back(&split);
       kindOfOrder_.push_back(KindsOfOrders(split));
     }
+    for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundsOfPair(s));
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -429,12 +446,12 @@ class Search {
   template <Join join>
   Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
     constexpr double kNone = HUGE_VAL;
+    const bool hasBelow = walk.down > walk.floor, hasAbove = walk.up < walk.ceiling;
     const double below =
-        walk.down > 0 ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
-    const double above =
-        walk.up < pairs.size() ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
-    const double toBelow = walk.down > 0 ? target_ - below : kNone;
-    const double toAbove = walk.up < pairs.size() ? above - target_ : kNone;
+        hasBelow ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
+    const double above = hasAbove ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
+    const double toBelow = hasBelow ? target_ - below : kNone;
+    const double toAbove = hasAbove ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
     const double distance = downward ? toBelow : toAbove;
     if (distance == kNone) return {downward, kNone};
@@ -488,6 +505,63 @@ class Search {
     return kindOf;
   }
 
+  // How the others' leaves bound the pair in the rows the split's form makes, from the orders
+  // of the leaves that make a row.
+  PairBounds BoundsOfPair(std::size_t s) const {
+    const auto size = static_cast<std::size_t>(size_);
+    uint8_t atMost = 0b11, atLeast = 0b11;
+    std::size_t fillings = 1;
+    for (std::size_t p = 0; p < size; ++p) fillings *= size;
+    for (std::size_t code = 0; code < fillings; ++code) {
+      Indices filling{};
+      std::array<uint16_t, 4> leaves{};
+      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
+        filling[p] = static_cast<uint16_t>(rest % size);
+        leaves[splits_[s]->leafOfPlace[p]] = filling[p];
+      }
+      if (kindOfOrder_[s][OrderOf(filling, size)] == kNoKind) continue;
+      const uint16_t least = std::min(leaves[0], leaves[1]);
+      const uint16_t greatest = std::max(leaves[0], leaves[1]);
+      for (std::size_t leaf = 2; leaf < 4; ++leaf) {
+        const auto bit = static_cast<uint8_t>(1u << (leaf - 2));
+        if (leaf >= size || greatest > leaves[leaf]) atMost &= static_cast<uint8_t>(~bit);
+        if (leaf >= size || least < leaves[leaf]) atLeast &= static_cast<uint8_t>(~bit);
+      }
+    }
+    return {atMost, atLeast};
+  }
+
+  // The pairs floor..ceiling-1 that can make a row of the split at `s` with this choice: those
+  // of resistors no greater (no smaller) than the leaves that bound them.
+  std::pair<std::size_t, std::size_t> PairWindow(std::size_t s, const SortedPairs& pairs,
+                                                 const Choice& choice) const {
+    const PairBounds& bounds = pairBounds_[s];
+    const bool parallel = splits_[s]->parallelPair;
+    const auto pairOfTwice = [&](uint16_t leaf) {
+      const double value = values_[leaf];
+      return parallel ? value * value / (value + value) : value + value;
+    };
+    const auto boundingLeaf = [&](uint8_t mask, bool least) {
+      uint16_t chosen = least ? UINT16_MAX : 0;
+      for (std::size_t leaf = 0; leaf < 2; ++leaf) {
+        if ((mask >> leaf & 1) == 0) continue;
+        chosen =
+            least ? std::min(chosen, choice.leaves[leaf]) : std::max(chosen, choice.leaves[leaf]);
+      }
+      return chosen;
+    };
+    std::size_t floor = 0, ceiling = pairs.size();
+    if (bounds.atMost != 0) {
+      const double most = pairOfTwice(boundingLeaf(bounds.atMost, true));
+      ceiling = pairs.FirstAtOrAbove(most * (1 + kPairBoundSlack));
+    }
+    if (bounds.atLeast != 0) {
+      const double least = pairOfTwice(boundingLeaf(bounds.atLeast, false));
+      floor = pairs.FirstAtOrAbove(least * (1 - kPairBoundSlack));
+    }
+    return {floor, std::max(floor, ceiling)};
+  }
+
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
   void Offer(std::size_t s, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
     const auto size = static_cast<std::size_t>(size_);
@@ -534,8 +608,10 @@ class Search {
           if (!taken(at)) continue;
           const std::size_t other = at - firstOther[s];
           const Choice choice = ChoiceOf(split, other);
-          const std::size_t crossing = Crossing<decltype(join)::value>(pairs, choice);
-          visit(at, Walk{s, other, crossing, crossing}, choice, join);
+          const auto [floor, ceiling] = PairWindow(s, pairs, choice);
+          const std::size_t crossing =
+              std::clamp(Crossing<decltype(join)::value>(pairs, choice), floor, ceiling);
+          visit(at, Walk{s, other, floor, crossing, crossing, ceiling}, choice, join);
         }
       });
     }
@@ -659,6 +735,7 @@ class Search {
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
   std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
+  std::vector<PairBounds> pairBounds_;                         // by split: BoundsOfPair
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and
