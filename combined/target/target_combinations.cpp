@@ -215,11 +215,12 @@ class Nearest {
   }
 
   void Offer(const Found& row) {
-    if (rows_.size() == count_ && !Before(row, rows_.back())) return;
+    if (rows_.size() == count_ && !BeforeLast(row)) return;
     rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row,
                                   [this](const Found& a, const Found& b) { return Before(a, b); }),
                  row);
     if (rows_.size() > count_) rows_.pop_back();
+    lastConnection_.clear();
     if (rows_.size() < count_) return;
     own_ = DoubleAtLeast(rows_.back().distance);
     if (shared_) shared_->Lower(rows_.back().distance);
@@ -234,6 +235,20 @@ class Nearest {
     return CompareText(Connection(a), Connection(b)) < 0;
   }
 
+  // Before(row, the last row kept), for the many rows that tie with it: the last row's
+  // connection is written once, each row's into the same buffer.
+  bool BeforeLast(const Found& row) {
+    const Found& last = rows_.back();
+    if (row.distance != last.distance) return row.distance < last.distance;
+    if (row.key != last.key) return row.key < last.key;
+    if (lastConnection_.empty()) {
+      writer_.AppendConnectionAndMark(lastConnection_, last.kind, last.indices, last.marked);
+    }
+    connection_.clear();
+    writer_.AppendConnectionAndMark(connection_, row.kind, row.indices, row.marked);
+    return CompareText(connection_, lastConnection_) < 0;
+  }
+
   std::string Connection(const Found& row) const {
     std::string text;
     writer_.AppendConnectionAndMark(text, row.kind, row.indices, row.marked);
@@ -245,6 +260,8 @@ class Nearest {
   SharedBound* shared_;
   double own_ = HUGE_VAL;
   std::vector<Found> rows_;
+  std::string lastConnection_;  // the last row's, once written; empty until then
+  std::string connection_;
 };
 
 // A walk over one choice of the others, away from where its rows meet the target: the rows
