@@ -33,7 +33,7 @@ void AllTotals(benchmark::State& state, const std::vector<ResistorEntry>& kit) {
     const DividerSettings settings =
         divider ? DividerSettings{DividerKind::Divider, 5, 5 * share(random), 2, {}, {}}
                 : DividerSettings{DividerKind::Feedback, 1.25, 1.25 / share(random), 2, {}, {}};
-    benchmark::DoNotOptimize(FindDividerPairs(kit, settings, 5));
+    benchmark::DoNotOptimize(FindDividerPairs(kit, settings, 0.05, 5));
     divider = !divider;
   }
   state.counters["values"] = static_cast<double>(kit.size());
@@ -61,7 +61,7 @@ void BM_ThousandValuesWithinATotal(benchmark::State& state) {
   const std::vector<ResistorEntry> kit = Kit("E192", "10", "1.6M");
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        FindDividerPairs(kit, {DividerKind::Divider, 5, 3.3, 2, 10e3, 100e3}, 5));
+        FindDividerPairs(kit, {DividerKind::Divider, 5, 3.3, 2, 10e3, 100e3}, 0.05, 5));
   }
   state.counters["peak_rss_MB"] = PeakMegabytes();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <string_view>
 
@@ -132,6 +133,24 @@ bool EstimatesChecked() {
   return checked;
 }
 
+// What the reservations under way hold, guarded by its mutex so that a check and the
+// reservation it grants are one step.
+struct Reserved {
+  std::mutex mutex;
+  long double bytes = 0;
+};
+
+Reserved& ReservedMemory() {
+  static Reserved reserved;
+  return reserved;
+}
+
+bool FitsBeside(long double bytes, long double reserved) {
+  if (!EstimatesChecked()) return true;
+  const std::uint64_t available = AvailableMemoryBytes();
+  return available == kUnknown || bytes + reserved <= static_cast<long double>(available);
+}
+
 }  // namespace
 
 std::uint64_t AvailableMemoryBytes() {
@@ -139,13 +158,26 @@ std::uint64_t AvailableMemoryBytes() {
 }
 
 bool FitsInMemory(long double bytes) {
-  if (!EstimatesChecked()) return true;
-  const std::uint64_t available = AvailableMemoryBytes();
-  return available == kUnknown || bytes <= static_cast<long double>(available);
+  Reserved& reserved = ReservedMemory();
+  const std::lock_guard lock(reserved.mutex);
+  return FitsBeside(bytes, reserved.bytes);
 }
 
 void RequireMemory(long double bytes) {
   if (!FitsInMemory(bytes)) throw std::bad_alloc();
+}
+
+MemoryReservation::MemoryReservation(long double bytes) : bytes_(bytes) {
+  Reserved& reserved = ReservedMemory();
+  const std::lock_guard lock(reserved.mutex);
+  if (!FitsBeside(bytes, reserved.bytes)) throw std::bad_alloc();
+  reserved.bytes += bytes;
+}
+
+MemoryReservation::~MemoryReservation() {
+  Reserved& reserved = ReservedMemory();
+  const std::lock_guard lock(reserved.mutex);
+  reserved.bytes -= bytes_;
 }
 
 }  // namespace kw

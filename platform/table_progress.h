@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace kw {
@@ -25,12 +27,20 @@ class TableProgress {
   std::uint64_t Total() const { return total_.load(std::memory_order_relaxed); }
 
   void Cancel() {
-    cancelled_.store(true, std::memory_order_relaxed);
-    cancelled_.notify_all();
+    {
+      const std::lock_guard lock(cancelling_);
+      cancelled_.store(true, std::memory_order_relaxed);
+    }
+    cancelledChanged_.notify_all();
   }
   bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
-  // Returns once the progress is cancelled.
-  void WaitUntilCancelled() const { cancelled_.wait(false, std::memory_order_relaxed); }
+  // Returns once the progress is cancelled. A condition variable under a lock rather than
+  // the atomic's own wait, which MinGW's run-time can leave waiting for a notification that
+  // came between its look at the value and its wait.
+  void WaitUntilCancelled() {
+    std::unique_lock lock(cancelling_);
+    cancelledChanged_.wait(lock, [this] { return Cancelled(); });
+  }
 
   // What runs at every checkpoint of the building, on its thread, before the cancellation is
   // looked at: a test holds the building there at the point it wants. Set before the building
@@ -46,6 +56,8 @@ class TableProgress {
   std::atomic<std::uint64_t> done_{0};
   std::atomic<std::uint64_t> total_{0};
   std::atomic<bool> cancelled_{false};
+  std::mutex cancelling_;
+  std::condition_variable cancelledChanged_;
 };
 
 // A builder's checkpoint: counts the units just done and ends the building by TableCancelled

@@ -5,6 +5,7 @@
 #include "combined/divider/divider_rows.h"
 #include "combined/divider/divider_settings.h"
 #include "combined/list/resistor_list.h"
+#include "combined/table/combination_search.h"
 #include "tools/calc_protocol.h"
 #include "tools/list_fields.h"
 
@@ -21,8 +22,18 @@ DividerKind ModeField(const Json& request) {
   throw BadRequest("field 'mode' must be \"divider\" or \"feedback\"");
 }
 
-std::string OptionalText(const Json& request, const char* name) {
-  return request.contains(name) ? TextField(request, name) : std::string();
+combined::DividerSide SideField(const Json& request) {
+  if (!request.contains("side")) return combined::DividerSide::Nearest;
+  const std::string side = TextField(request, "side");
+  if (side == "nearest") return combined::DividerSide::Nearest;
+  if (side == "atOrBelow") return combined::DividerSide::AtOrBelow;
+  if (side == "atOrAbove") return combined::DividerSide::AtOrAbove;
+  throw BadRequest("field 'side' must be \"nearest\", \"atOrBelow\" or \"atOrAbove\"");
+}
+
+std::string OptionalText(const Json& request, const char* name,
+                         const std::string& fallback = std::string()) {
+  return request.contains(name) ? TextField(request, name) : fallback;
 }
 
 int OptionalInt(const Json& request, const char* name, int low, int high, int fallback) {
@@ -37,6 +48,7 @@ combined::DividerTexts TextsOf(const Json& request) {
   texts.legParts = OptionalInt(request, "legParts", 1, 2, 2);
   texts.totalMin = OptionalText(request, "totalMin");
   texts.totalMax = OptionalText(request, "totalMax");
+  texts.side = SideField(request);
   return texts;
 }
 
@@ -47,6 +59,11 @@ Json RowAnswer(const combined::DividerRow& row, int resistors, double wanted) {
           {"r2Value", row.r2Value},
           {"vout", row.vout},
           {"deviation", row.deviation},
+          {"milliamps", row.milliamps},
+          {"r1Milliwatts", row.r1Milliwatts},
+          {"r2Milliwatts", row.r2Milliwatts},
+          {"voutMin", row.voutMin},
+          {"voutMax", row.voutMax},
           {"text", combined::DividerRowText(row, resistors, wanted)}};
 }
 
@@ -57,10 +74,12 @@ Answer DividerPairs(const Json& request) {
   const combined::DividerTexts texts = TextsOf(request);
   const int count =
       OptionalInt(request, "count", 1, combined::kMostDividerRows, combined::kDefaultDividerRows);
+  // The page's tolerance text, read as the tables read it.
+  const std::string tolerance = OptionalText(request, "tolerance", "5");
   const combined::DividerSettingsResult read = combined::ReadDividerSettings(texts);
   if (read.error) return Json{{"error", read.error->field}, {"message", read.error->message}};
-  const combined::DividerRowsByTotal found =
-      combined::FindDividerPairs(list.entries, read.settings, count);
+  const combined::DividerRowsByTotal found = combined::FindDividerPairs(
+      list.entries, read.settings, combined::ToleranceFraction(tolerance), count);
   Json rows = Json::object();
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].empty()) continue;

@@ -12,6 +12,7 @@
 #include "platform/compare_text.h"
 #include "platform/float_checks.h"
 #include "platform/machine_memory.h"
+#include "platform/stoppable_sort.h"
 
 namespace kw::combined {
 
@@ -42,11 +43,17 @@ const Kind& KindOf(LegForm form) {
   return KindsOf(2)[form == LegForm::Series ? 0 : 1];
 }
 
-// Every two resistors in series and in parallel, in ascending order of value.
-std::vector<Leg> PairLegs(const std::vector<ResistorEntry>& entries) {
+std::size_t PairLegCount(std::size_t entryCount) {
+  return entryCount * (entryCount + 1);
+}
+
+// Every two resistors in series and in parallel, in ascending order of value. A long list
+// takes a while to pair and to sort: both stop between their steps.
+std::vector<Leg> PairLegs(const std::vector<ResistorEntry>& entries, TableProgress* progress) {
   std::vector<Leg> legs;
-  legs.reserve(entries.size() * (entries.size() + 1));
+  legs.reserve(PairLegCount(entries.size()));
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    Checkpoint(progress, i == 0 ? 0 : 1);
     for (std::size_t j = i; j < entries.size(); ++j) {
       const std::array<double, 4> values{entries[i].value, entries[j].value, 0, 0};
       for (const LegForm form : {LegForm::Series, LegForm::Parallel}) {
@@ -55,7 +62,10 @@ std::vector<Leg> PairLegs(const std::vector<ResistorEntry>& entries) {
       }
     }
   }
-  std::sort(legs.begin(), legs.end(), [](const Leg& a, const Leg& b) { return a.value < b.value; });
+  Checkpoint(progress, entries.empty() ? 0 : 1);
+  StoppableSort(
+      legs.begin(), legs.end(), [](const Leg& a, const Leg& b) { return a.value < b.value; },
+      progress);
   return legs;
 }
 
@@ -145,36 +155,31 @@ class Search {
  public:
   explicit Search(const DividerSettings& settings) : settings_(settings) {}
 
-  double Vout(double r1, double r2) const {
+  double Vout(long double r1, long double r2) const {
     if (settings_.kind == DividerKind::Divider) {
-      return StoreDouble(Ext{settings_.supply} * r2 / (Ext{r1} + r2));
+      return StoreDouble(Ext{settings_.supply} * r2 / (r1 + r2));
     }
-    return StoreDouble(Ext{settings_.supply} * (1.0L + Ext{r1} / r2));
+    return StoreDouble(Ext{settings_.supply} * (1.0L + r1 / r2));
   }
 
   static double Total(double r1, double r2) { return StoreDouble(Ext{r1} + r2); }
-
-  // Whether the output voltage has reached the wanted one: it grows with R2 in a divider and
-  // falls with it in a feedback pair.
-  bool Reached(double vout) const {
-    return settings_.kind == DividerKind::Divider ? vout >= settings_.vout : vout <= settings_.vout;
-  }
 
   // Every R1 of `firsts` against the R2 of `seconds`, into `nearest`. Going up the R1 legs,
   // where the R2 legs meet the wanted voltage only moves up, and the R2 legs within the
   // bounds of R1 + R2 (from `low` to `high` - 1) only move down.
   void Run(const std::vector<Leg>& firsts, const std::vector<Leg>& seconds, Nearest& nearest,
            TableProgress* progress) const {
-    std::size_t crossing = 0;
+    // The R2 legs from `reached` on give the wanted voltage or pass it, those from `passed` on
+    // pass it (a divider's output grows with R2, a feedback pair's falls).
+    std::size_t reached = 0, passed = 0;
     std::size_t low = settings_.totalMin ? seconds.size() : 0, high = seconds.size();
     for (std::size_t at = 0; at < firsts.size(); ++at) {
       if (at % kLegsPerCheckpoint == kLegsPerCheckpoint - 1) {
         Checkpoint(progress, kLegsPerCheckpoint);
       }
       const double r1 = firsts[at].value;
-      while (crossing < seconds.size() && !Reached(Vout(r1, seconds[crossing].value))) {
-        ++crossing;
-      }
+      while (reached < seconds.size() && Before(Vout(r1, seconds[reached].value))) ++reached;
+      while (passed < seconds.size() && !Beyond(Vout(r1, seconds[passed].value))) ++passed;
       while (settings_.totalMin && low > 0 &&
              Total(r1, seconds[low - 1].value) >= *settings_.totalMin) {
         --low;
@@ -183,13 +188,63 @@ class Search {
              Total(r1, seconds[high - 1].value) > *settings_.totalMax) {
         --high;
       }
-      if (low < high)
-        Walk(firsts[at], seconds, low, high, std::clamp(crossing, low, high), nearest);
+      const Range range = OnSide(low, high, reached, passed);
+      if (range.low < range.high) Walk(firsts[at], seconds, range, nearest);
     }
     Checkpoint(progress, firsts.size() % kLegsPerCheckpoint);
   }
 
  private:
+  // R2 legs from `low` to `high` - 1, walked away from `start` either side.
+  struct Range {
+    std::size_t low;
+    std::size_t high;
+    std::size_t start;
+  };
+
+  // Whether the output voltage has not reached the wanted one, and whether it has passed it,
+  // going up the R2 legs.
+  bool Before(double vout) const {
+    return settings_.kind == DividerKind::Divider ? vout < settings_.vout : vout > settings_.vout;
+  }
+  bool Beyond(double vout) const {
+    return settings_.kind == DividerKind::Divider ? vout > settings_.vout : vout < settings_.vout;
+  }
+
+  // The R2 legs of the side asked for: those up to where the output reaches (or passes) the
+  // wanted voltage lie on one side of it, the rest on the other.
+  Range OnSide(std::size_t low, std::size_t high, std::size_t reached, std::size_t passed) const {
+    const bool divider = settings_.kind == DividerKind::Divider;
+    const bool below = settings_.side == DividerSide::AtOrBelow;
+    switch (settings_.side) {
+      case DividerSide::Nearest:
+        return {low, high, std::clamp(reached, low, high)};
+      case DividerSide::AtOrBelow:
+      case DividerSide::AtOrAbove:
+        // At or below the wanted voltage: a divider's R2 legs before `passed`, a feedback
+        // pair's from `reached` on; at or above it the other way round.
+        if (divider == below) {
+          const std::size_t end = std::clamp(passed, low, high);
+          return {low, end, end};
+        }
+        const std::size_t begin = std::clamp(reached, low, high);
+        return {begin, high, begin};
+    }
+    return {low, low, low};
+  }
+
+  bool OnWantedSide(double vout) const {
+    switch (settings_.side) {
+      case DividerSide::Nearest:
+        return true;
+      case DividerSide::AtOrBelow:
+        return vout <= settings_.vout;
+      case DividerSide::AtOrAbove:
+        return vout >= settings_.vout;
+    }
+    return true;
+  }
+
   // One side of a walk: the next row it reaches and how near it can be at least.
   struct Side {
     Found row;
@@ -202,25 +257,26 @@ class Search {
             distance - kRoundingSlack * std::fabs(Ext{vout})};
   }
 
-  // From `start` down to `low` and up to `high`, nearer rows first, while a row could still be
-  // among the nearest.
-  void Walk(const Leg& r1, const std::vector<Leg>& seconds, std::size_t low, std::size_t high,
-            std::size_t start, Nearest& nearest) const {
-    std::size_t down = start, up = start;
-    Side below = down > low ? At(r1, seconds[down - 1]) : Side{};
-    Side above = up < high ? At(r1, seconds[up]) : Side{};
+  // From the range's start down to its low end and up to its high end, nearer rows first,
+  // while a row could still be among the nearest. Rounding can put a row a hair to the other
+  // side of the wanted voltage: such a row is passed over.
+  void Walk(const Leg& r1, const std::vector<Leg>& seconds, const Range& range,
+            Nearest& nearest) const {
+    std::size_t down = range.start, up = range.start;
+    Side below = down > range.low ? At(r1, seconds[down - 1]) : Side{};
+    Side above = up < range.high ? At(r1, seconds[up]) : Side{};
     for (;;) {
-      const bool downOpen = down > low && below.least <= nearest.Bound();
-      const bool upOpen = up < high && above.least <= nearest.Bound();
+      const bool downOpen = down > range.low && below.least <= nearest.Bound();
+      const bool upOpen = up < range.high && above.least <= nearest.Bound();
       if (!downOpen && !upOpen) return;
       if (downOpen && (!upOpen || below.row.distance <= above.row.distance)) {
-        nearest.Offer(below.row);
+        if (OnWantedSide(below.row.vout)) nearest.Offer(below.row);
         --down;
-        if (down > low) below = At(r1, seconds[down - 1]);
+        if (down > range.low) below = At(r1, seconds[down - 1]);
       } else {
-        nearest.Offer(above.row);
+        if (OnWantedSide(above.row.vout)) nearest.Offer(above.row);
         ++up;
-        if (up < high) above = At(r1, seconds[up]);
+        if (up < range.high) above = At(r1, seconds[up]);
       }
     }
   }
@@ -228,17 +284,57 @@ class Search {
   const DividerSettings& settings_;
 };
 
-DividerRow RowOf(const Found& found, const std::vector<ResistorEntry>& entries, double wanted) {
-  return {LegText(found.r1, entries),
-          LegText(found.r2, entries),
-          found.r1.value,
-          found.r2.value,
-          found.vout,
-          found.total,
-          DeviationPercent(found.vout, wanted)};
-}
+// A row with what it draws and the output's range over the tolerance.
+class FoundRows {
+ public:
+  FoundRows(const std::vector<ResistorEntry>& entries, const DividerSettings& settings,
+            double tolerance)
+      : entries_(entries),
+        settings_(settings),
+        search_(settings),
+        low_(StoreDouble(1.0L - tolerance)),
+        high_(StoreDouble(1.0L + tolerance)) {}
+
+  DividerRow Row(const Found& found) const {
+    const double r1 = found.r1.value, r2 = found.r2.value;
+    const double across = settings_.kind == DividerKind::Divider ? settings_.supply : found.vout;
+    const long double amperes = Ext{across} / (Ext{r1} + r2);
+    // R1 at one end of the tolerance and R2 at the other give the output's extremes.
+    const double one = search_.Vout(Ext{r1} * high_, Ext{r2} * low_);
+    const double other = search_.Vout(Ext{r1} * low_, Ext{r2} * high_);
+    return {LegText(found.r1, entries_),
+            LegText(found.r2, entries_),
+            r1,
+            r2,
+            found.vout,
+            found.total,
+            DeviationPercent(found.vout, settings_.vout),
+            StoreDouble(amperes * 1000),
+            StoreDouble(amperes * amperes * r1 * 1000),
+            StoreDouble(amperes * amperes * r2 * 1000),
+            std::min(one, other),
+            std::max(one, other)};
+  }
+
+ private:
+  const std::vector<ResistorEntry>& entries_;
+  const DividerSettings& settings_;
+  Search search_;
+  double low_;
+  double high_;
+};
 
 }  // namespace
+
+DividerWork DividerPairsWork(std::size_t entryCount, int legParts) {
+  const std::size_t pairs = legParts >= 2 ? PairLegCount(entryCount) : 0;
+  DividerWork work;
+  work.pairing = legParts >= 2 ? entryCount : 0;
+  work.sorting = SortWork(pairs);
+  // R1 of one resistor against R2 of one or two, and R1 of two against R2 of one or two.
+  work.walking = 2 * entryCount + 2 * pairs;
+  return work;
+}
 
 long double DividerPairsMemory(std::size_t entryCount, int legParts) {
   // Legs number their resistors in 16 bits.
@@ -250,19 +346,23 @@ long double DividerPairsMemory(std::size_t entryCount, int legParts) {
 }
 
 DividerRowsByTotal FindDividerPairs(const std::vector<ResistorEntry>& entries,
-                                    const DividerSettings& settings, int count,
+                                    const DividerSettings& settings, double tolerance, int count,
                                     TableProgress* progress) {
   const long double bytes = DividerPairsMemory(entries.size(), settings.legParts);
   if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
+  // Made before the legs, so that it ends after they are given back.
+  const MemoryReservation reserved(bytes);
+  const DividerWork work = DividerPairsWork(entries.size(), settings.legParts);
+  ExpectWork(progress, work.pairing + work.sorting + work.walking);
   Checkpoint(progress);
   const std::vector<Leg> singles = SingleLegs(entries);
-  const std::vector<Leg> pairs = settings.legParts >= 2 ? PairLegs(entries) : std::vector<Leg>();
+  const std::vector<Leg> pairs =
+      settings.legParts >= 2 ? PairLegs(entries, progress) : std::vector<Leg>();
   const std::vector<Leg>* byParts[] = {nullptr, &singles, &pairs};
   // The resistors of R1 and of R2, for each total.
   constexpr std::pair<int, int> kSplits[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
-  for (const auto& [first, second] : kSplits) ExpectWork(progress, byParts[first]->size());
   const Search search(settings);
+  const FoundRows writer(entries, settings, tolerance);
   DividerRowsByTotal rows;
   for (int total = 2; total <= 4; ++total) {
     Nearest nearest(entries, static_cast<std::size_t>(count));
@@ -271,7 +371,7 @@ DividerRowsByTotal FindDividerPairs(const std::vector<ResistorEntry>& entries,
       search.Run(*byParts[first], *byParts[second], nearest, progress);
     }
     for (const Found& found : nearest.Rows()) {
-      rows[static_cast<std::size_t>(total - 2)].push_back(RowOf(found, entries, settings.vout));
+      rows[static_cast<std::size_t>(total - 2)].push_back(writer.Row(found));
     }
   }
   return rows;

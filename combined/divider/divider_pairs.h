@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,15 @@ struct DividerRow {
   double vout = 0;       // volts
   double total = 0;      // R1 + R2, ohms
   double deviation = 0;  // (vout - wanted) / wanted × 100
+  double milliamps = 0;  // through the pair: Vin / (R1 + R2), or Vout / (R1 + R2) for feedback
+  double r1Milliwatts = 0;
+  double r2Milliwatts = 0;
+  double voutMin = 0;  // volts, with each resistor at its worst within the tolerance
+  double voutMax = 0;
 };
+
+// A leg's power above which a row warns: the rating of the common small resistor.
+inline constexpr double kMostLegMilliwatts = 250;
 
 // The rows of 2, 3 and 4 resistors in all.
 using DividerRowsByTotal = std::array<std::vector<DividerRow>, 3>;
@@ -30,11 +39,16 @@ using DividerRowsByTotal = std::array<std::vector<DividerRow>, 3>;
 // kMostDividerRows) pairs of legs whose output voltage is nearest the wanted one, nearest
 // first; equally near, the smaller R1 + R2 first, then R1's text, then R2's (the row
 // comparison). Each pair of leg texts comes once; legs of equal value and different texts
-// make different rows. Only pairs whose R1 + R2 lies within the settings' bounds count.
+// make different rows. Only pairs whose R1 + R2 lies within the settings' bounds, and whose
+// output voltage lies on the settings' side of the wanted one, count.
 //
 // The output voltage is worked out in extended precision and stored as a double: a divider's
 // as (Vin × R2) / (R1 + R2), a feedback pair's as Vref × (1 + R1 / R2); R1 + R2 likewise.
-// A leg of two resistors has the value of its connection in the tables.
+// A leg of two resistors has the value of its connection in the tables. The current I is
+// V / (R1 + R2) with V the supply (divider) or the row's output voltage (feedback), a leg's
+// power I × I × R; the output's range takes each leg at R × (1 - t) or R × (1 + t) for the
+// tolerance fraction `tolerance` (as the tables read it), whichever is worst, in the same
+// formulas. All in extended precision, each stored as a double.
 //
 // For a given R1 the output voltage moves one way with R2, and the R2 that meets the wanted
 // voltage grows with R1. So the legs are sorted once; going up the R1 legs, the place where
@@ -42,11 +56,21 @@ using DividerRowsByTotal = std::array<std::vector<DividerRow>, 3>;
 // either side while rows could still be among the nearest: about m log m work for m legs,
 // not m².
 //
-// Raises std::bad_alloc before it starts when the machine cannot give what the search needs,
-// and TableCancelled once the progress, if given, is cancelled.
+// Raises std::bad_alloc before it starts when the machine cannot give what the search needs
+// beside the memory other work holds, and holds its memory as reserved while it runs. Raises
+// TableCancelled soon after the progress, if given, is cancelled, in every phase.
 DividerRowsByTotal FindDividerPairs(const std::vector<ResistorEntry>& entries,
-                                    const DividerSettings& settings, int count,
+                                    const DividerSettings& settings, double tolerance, int count,
                                     TableProgress* progress = nullptr);
+
+// The units of progress each phase of the search counts: pairing the resistors into legs (one
+// a resistor), sorting those legs (as StoppableSort counts), and walking (one an R1 leg).
+struct DividerWork {
+  std::uint64_t pairing = 0;
+  std::uint64_t sorting = 0;
+  std::uint64_t walking = 0;
+};
+DividerWork DividerPairsWork(std::size_t entryCount, int legParts);
 
 // The bytes the search over `entryCount` values takes at most; infinite where it cannot
 // number the legs.

@@ -1,5 +1,7 @@
 #include "combined/divider/divider_settings.h"
 
+#include <cmath>
+
 #include "combined/list/one_value.h"
 #include "platform/compare_text.h"
 #include "platform/cp932_text.h"
@@ -44,9 +46,14 @@ std::optional<DividerFieldError> ReadVolts(const Field& field, std::string_view 
   } catch (const RuntimeFault&) {
     return Error(field, label + "が正しくないようです\r\n\n" + std::string(text));
   }
-  if (!(read > 0)) return Error(field, label + "は0より大きい値にしてください");
+  const std::string notPositive = label + "は0より大きい値にしてください";
+  if (!(read > 0)) return Error(field, notPositive);
   if (read > kMostVolts) return Error(field, label + "は1000000以下にしてください");
-  volts = StoreDouble(read);
+  // A value too small for a double is stored as 0 or as a denormal.
+  const double stored = StoreDouble(read);
+  if (!std::isnormal(stored)) return Error(field, notPositive);
+  if (stored < kLeastVolts) return Error(field, label + "は0.000001以上にしてください");
+  volts = stored;
   return std::nullopt;
 }
 
@@ -85,6 +92,7 @@ DividerSettingsResult ReadDividerSettings(const DividerTexts& texts) {
   DividerSettingsResult result;
   result.settings.kind = texts.kind;
   result.settings.legParts = texts.legParts;
+  result.settings.side = texts.side;
   result.error = Read(texts, result.settings);
   return result;
 }

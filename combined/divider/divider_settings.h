@@ -9,6 +9,10 @@ namespace kw::combined {
 // pair of a regulator, Vout = Vref × (1 + R1 / R2).
 enum class DividerKind { Divider, Feedback };
 
+// Which rows count: every row, nearest first; or only those whose output voltage is at or
+// below the wanted one (an ADC input must not see more), or at or above it.
+enum class DividerSide { Nearest, AtOrBelow, AtOrAbove };
+
 // How many rows of each total the search may list, and lists by default.
 inline constexpr int kMostDividerRows = 50;
 inline constexpr int kDefaultDividerRows = 5;
@@ -21,6 +25,7 @@ struct DividerTexts {
   int legParts = 2;      // resistors per leg: 1, or up to 2 in series or parallel
   std::string totalMin;  // R1 + R2 in the list's notation; empty for no bound
   std::string totalMax;
+  DividerSide side = DividerSide::Nearest;
 };
 
 // The texts read.
@@ -31,6 +36,7 @@ struct DividerSettings {
   int legParts = 2;
   std::optional<double> totalMin;
   std::optional<double> totalMax;
+  DividerSide side = DividerSide::Nearest;
 };
 
 // A field that cannot be read, named as the driver names it ("vin", "vref", "vout",
@@ -46,12 +52,15 @@ struct DividerSettingsResult {
 };
 
 // Reads the fields in the dialog's order and reports the first that is wrong: a voltage that
-// is empty, not a number, not positive or above kMostVolts; Vout not below Vin (a divider
+// is empty, not a number, not stored as a positive normal double, below kLeastVolts or above
+// kMostVolts; Vout not below Vin (a divider
 // only lowers) or not above Vref (a feedback pair only raises); a bound of R1 + R2 that the
 // resistor list would not take as one value, or a minimum above the maximum.
 DividerSettingsResult ReadDividerSettings(const DividerTexts& texts);
 
-// The greatest voltage taken, so that no output voltage leaves the range of a double.
+// The greatest voltage taken, so that no output voltage leaves the range of a double, and the
+// least, so that no deviation from the wanted voltage does.
 inline constexpr double kMostVolts = 1e6;
+inline constexpr double kLeastVolts = 1e-6;
 
 }  // namespace kw::combined

@@ -11,12 +11,11 @@ namespace kw::combined {
 // `Real` from the combination's values in ascending order, every division through `divide`.
 // The tables' digits need long double; doubles give a close value for bulk work.
 template <typename Real, typename Div>
-[[gnu::always_inline]] inline Real FormValue(const Kind& kind, const std::array<double, 4>& v, Div divide) {
+[[gnu::always_inline]] inline Real FormValue(const Kind& kind, const std::array<double, 4>& v,
+                                             Div divide) {
   // x y / (x + y), the parallel pair; x y z / (x y + x z + y z), three in parallel.
   auto parallel2 = [&](Real x, Real y) { return divide(x * y, x + y); };
-  auto parallel3 = [&](Real x, Real y, Real z) {
-    return divide(x * y * z, x * y + x * z + y * z);
-  };
+  auto parallel3 = [&](Real x, Real y, Real z) { return divide(x * y * z, x * y + x * z + y * z); };
   // The sum of the three values other than the one at `skipped`, added in ascending order.
   auto sumWithout = [&](uint8_t skipped) {
     Real sum = 0;
@@ -71,7 +70,8 @@ template <typename Real, typename Div>
 // most 2^-53 of relative error to what it is given, sums of positive terms no more than their
 // worst term's, so no form strays more than 12 × 2^-53 of the value from the extended one
 // rounded to a double.
-[[gnu::always_inline]] inline double ApproximateKindValue(const Kind& kind, const std::array<double, 4>& values) {
+[[gnu::always_inline]] inline double ApproximateKindValue(const Kind& kind,
+                                                          const std::array<double, 4>& values) {
   return FormValue<double>(kind, values, [](double a, double b) { return a / b; });
 }
 

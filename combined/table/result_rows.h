@@ -22,9 +22,16 @@ struct ResultColumn {
   ColumnAlign align = ColumnAlign::Left;
 };
 
+// A cell drawn red for a reason of its own, and what its red tells.
+struct RedCell {
+  std::size_t column = 0;
+  std::string meaning;
+};
+
 struct ResultRow {
-  std::vector<std::string> cells;  // one per column
-  bool marked = false;             // shown red: see ResultRows::markedMeaning
+  std::vector<std::string> cells;   // one per column
+  bool marked = false;              // shown red: see ResultRows::markedMeaning
+  std::vector<RedCell> redCells{};  // besides the marked row's, each for its own reason
 };
 
 // The rows a result window lists: a heading per column, the rows' cells, the column whose

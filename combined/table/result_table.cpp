@@ -81,7 +81,8 @@ long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
 void ResultTable::Generate(const FourResistorOptions& options, TableProgress* progress) {
   const long double bytes = MemoryEstimate(entries_.size(), size_, options);
   if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
+  // Held while the table is built, since memory only reserved does not show as used yet.
+  const MemoryReservation reserved(bytes);
   combinations_ = CombinationNumbers(entries_.size(), size_);
 
   // By repeat pattern: the places among the enabled forms of the forms that make a row.

@@ -15,7 +15,8 @@ inline FieldKey ExactRowFieldKey(const Kind& kind, const std::array<double, 4>& 
 // The field key of a row whose resistors are all positive, as FieldKeyOf(FastKindValue(...))
 // gives it: the value in doubles settles it for nearly every row, at a fraction of the cost of
 // extended precision, which only the rows next to a change of the printed field still take.
-[[gnu::always_inline]] inline FieldKey PositiveRowFieldKey(const Kind& kind, const std::array<double, 4>& values) {
+[[gnu::always_inline]] inline FieldKey PositiveRowFieldKey(const Kind& kind,
+                                                           const std::array<double, 4>& values) {
   FieldKey key = 0;
   if (SureFieldKeyNear(ApproximateKindValue(kind, values), key)) return key;
   return ExactRowFieldKey(kind, values);

@@ -342,7 +342,8 @@ class Search {
     std::vector<std::size_t> firstOther{0};
     for (const Split* split : splits_) firstOther.push_back(firstOther.back() + OtherCount(*split));
     const std::size_t total = firstOther.back();
-    ExpectWork(progress, total);
+    // Every choice is looked at twice: sampled for the seeds, and walked.
+    ExpectWork(progress, 2 * total);
     if (parts == 0) parts = PartCount(total);
     std::vector<std::vector<Found>> found(static_cast<std::size_t>(parts));
     SharedBound bound;
@@ -661,7 +662,7 @@ class Search {
     const std::size_t seedCount = 8 * count + 8;
     const auto all = [](std::size_t) { return true; };
     ForEachWalk(
-        firstOther, first, last, kSampleStride, nullptr, all,
+        firstOther, first, last, kSampleStride, progress, all,
         [&](std::size_t at, const Walk& walk, const Choice& choice, auto join) {
           const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
           const Seed seed{Next<decltype(join)::value>(walk, pairs, choice).least, at, walk, choice};
@@ -700,6 +701,7 @@ class Search {
                 });
     // Named members, not a structured binding: Clang 14 cannot capture one in a lambda.
     for (auto& walked : cut) {
+      Checkpoint(progress);
       WithJoin(splits_[walked.first.split]->join, [&](auto join) {
         Continue<decltype(join)::value>(walked.first, walked.second, nearest,
                                         std::numeric_limits<std::size_t>::max());
@@ -801,7 +803,8 @@ ListPairs PairsOfList(const std::vector<ResistorEntry>& entries, int parts,
                       TableProgress* progress) {
   const long double bytes = NearestCombinationsMemory(entries.size());
   if (std::isinf(bytes)) throw std::bad_alloc();
-  RequireMemory(bytes);
+  // Held while the pairs are made, since memory only reserved does not show as used yet.
+  const MemoryReservation reserved(bytes);
   Checkpoint(progress);
   return ListPairs(entries, parts, progress);
 }

@@ -52,8 +52,9 @@ struct NearestSearchOptions {
 // not positive, where the values no longer grow with the pairs, are searched in their table
 // (without the layouts the tables do not hold).
 //
-// Raises std::bad_alloc before it starts when the machine cannot give what the search needs,
-// and TableCancelled once the progress, if given, is cancelled.
+// Raises std::bad_alloc before it starts when the machine cannot give what the search needs
+// beside the memory other work holds, and holds its memory as reserved while it runs. Raises
+// TableCancelled soon after the progress, if given, is cancelled, in every phase.
 std::vector<NearestCombination> FindNearestCombinations(const std::vector<ResistorEntry>& entries,
                                                         int size, double tolerance,
                                                         const FourResistorOptions& options,

@@ -15,14 +15,15 @@ uint64_t Bits(double value) {
 
 // Sorts the records by their values' bit patterns, which order as positive values do, a digit
 // at a time from the lowest: far fewer steps than comparing, and no branch to guess. Digits
-// that every record shares are passed over.
+// that every record shares are passed over. A stop is looked at before each digit.
 template <typename Record>
-void SortByBits(std::vector<Record>& records) {
+void SortByBits(std::vector<Record>& records, TableProgress* progress) {
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
   std::vector<Record> sorted(records.size());
   std::vector<std::size_t> start(kDigits);
   for (int shift = 0; shift < 64; shift += kDigitBits) {
+    Checkpoint(progress);
     const auto digit = [shift](const Record& record) {
       return static_cast<std::size_t>((Bits(record.value) >> shift) & (kDigits - 1));
     };
@@ -38,7 +39,8 @@ void SortByBits(std::vector<Record>& records) {
 
 }  // namespace
 
-// A long list takes a while to pair and sort: the search can be stopped between its resistors.
+// A long list takes a while to pair and sort: the search can be stopped between its resistors
+// and between the sort's digits.
 SortedPairs::SortedPairs(const std::vector<double>& values, bool parallel,
                          TableProgress* progress) {
   pairs_.reserve(values.size() * (values.size() + 1) / 2);
@@ -51,7 +53,7 @@ SortedPairs::SortedPairs(const std::vector<double>& values, bool parallel,
     }
   }
   if (pairs_.empty()) return;
-  SortByBits(pairs_);
+  SortByBits(pairs_, progress);
   Checkpoint(progress);
   // Positive doubles order as their bit patterns do.
   const uint64_t span = Bits(pairs_.back().value) - Bits(pairs_.front().value);

@@ -114,7 +114,9 @@ CombinedPage::CombinedPage(QWidget* parent)
   const ListFileActions fileActions = AddListFileActions(this, list_);
   connect(fileActions.read, &QAction::triggered, files_, &ListFiles::AskRead);
   connect(fileActions.save, &QAction::triggered, files_, &ListFiles::AskSave);
-  divider_ = new DividerSearch(this, [this] { return MemoLines(list_); });
+  divider_ = new DividerSearch(this, [this] {
+    return DividerPageInputs{MemoLines(list_), toleranceList_->currentText().toStdString()};
+  });
   connect(AddDividerAction(this, {threeResistorGrid_, twoResistorGrid_}, list_),
           &QAction::triggered, this, &CombinedPage::AskDivider);
   connect(search_, &TargetSearch::nearestRow, this, [this](int size, std::size_t row) {

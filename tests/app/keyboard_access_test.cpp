@@ -38,8 +38,7 @@ class KeyboardAccessTest : public kw::test::FormTest {
   }
 
   bool Focus(QWidget* control) {
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) return false;
+    if (!ActivateForm()) return false;
     control->setFocus(Qt::TabFocusReason);
     return control->hasFocus();
   }

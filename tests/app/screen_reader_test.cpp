@@ -66,8 +66,7 @@ class ScreenReaderTest : public kw::test::FormTest {
   }
 
   bool FocusTabRow() {
-    form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get())) return false;
+    if (!ActivateForm()) return false;
     Tabs()->setFocus(Qt::TabFocusReason);
     return Tabs()->hasFocus();
   }

@@ -34,8 +34,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
  private slots:
   void init() {
     QVERIFY(OpenForm());
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
   }
 
   void cleanup() {
@@ -51,8 +50,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
     QCOMPARE(window->windowTitle(), QStringLiteral("SMD表示"));
     QTRY_VERIFY(Control<QLineEdit>(*window, "SmdCodeEdit")->hasFocus());
 
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     QVERIFY(PressCtrlM(Find<QWidget>("StringGrid1")));
     QCOMPARE(SmdWindows().front(), window);
 

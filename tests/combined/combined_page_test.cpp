@@ -154,8 +154,7 @@ class CombinedPageTest : public kw::test::FormTest {
       QCOMPARE(Control<QWidget>(name)->toolTip(), QString::fromUtf8(hint));
     }
     QVERIFY(Control<QPushButton>("Button1")->toolTip().isEmpty());
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     Control<QWidget>("Memo1")->setFocus();
     const char* order[] = {"Button2",   "Button1",   "CheckBox1",   "CheckBox2",
                            "CheckBox3", "ComboBox1", "StringGrid3", "StringGrid4"};
@@ -212,8 +211,7 @@ class CombinedPageTest : public kw::test::FormTest {
   void copiesTheSelectedRows() {
     TypeList("10,1000");
     Calculate();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     auto* grid = Control<StringGrid>("StringGrid4");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0, 1).center());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier,
@@ -235,8 +233,7 @@ class CombinedPageTest : public kw::test::FormTest {
     TypeList("1k,1.2k,1.5k,1.8k,2.2k,2.7k,3.3k,3.9k,4.7k,5.6k,6.8k,8.2k");
     Calculate();
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->RowCount(), 35517);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 1).center());
@@ -266,8 +263,7 @@ class CombinedPageTest : public kw::test::FormTest {
     Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char(',')));
     QVERIFY(Calculate());
     Control<kw::PageControl>("PageControl1")->setCurrentIndex(1);
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     auto* grid = Control<StringGrid>("StringGrid2");
     QCOMPARE(grid->RowCount(), 3844161);
     QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -372,8 +368,7 @@ class CombinedPageTest : public kw::test::FormTest {
 
   // After the box the list has the focus with the bad line selected, to be put right.
   void aBadLineShowsItsBoxAndLeavesTheTables() {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     TypeList("100");
     QVERIFY(Calculate());
     TypeList("１０ｋΩ\n1R5\n2K");
@@ -521,8 +516,7 @@ class CombinedPageTest : public kw::test::FormTest {
   void stoppingPutsBackWhatTheGridsShowed() {
     QFETCH(bool, byEscape);
     QFETCH(bool, whileTheListIsRead);
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     TypeList("10,22,47,100");
     QVERIFY(Calculate());
     auto* three = Control<StringGrid>("StringGrid3");
@@ -703,8 +697,7 @@ class CombinedPageTest : public kw::test::FormTest {
   void theFocusComesBackToTheWorkButton() {
     QFETCH(QString, button);
     QFETCH(int, key);
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     TypeList("10,22,47");
     auto* pressed = Control<QPushButton>(qPrintable(button));
     pressed->setFocus(Qt::TabFocusReason);

@@ -69,8 +69,7 @@ class HalfAnglePageTest : public kw::test::FormTest {
   }
 
   void leavingASpinEditClampsAndRecomputes() {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     Type(Find<kw::SpinEdit>("SpinEdit3"), "1");
     Find<kw::SpinEdit>("SpinEdit2")->setFocus();
     Type(Find<kw::SpinEdit>("SpinEdit2"), "1790");  // typed beyond the range: computed as typed

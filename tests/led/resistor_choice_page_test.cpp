@@ -42,8 +42,7 @@ class ResistorChoicePageTest : public kw::test::FormTest {
 
   // Ctrl+R where the user works (the shortcut belongs to the page in front).
   void PressCtrlR(QWidget* where) {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_R, Qt::ControlModifier);

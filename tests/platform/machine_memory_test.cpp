@@ -28,6 +28,21 @@ TEST(MachineMemory, AddressSpaceLimitBoundsWhatIsAvailable) {
   }
   EXPECT_GT(kw::AvailableMemoryBytes(), 256 * kMiB);
 }
+
+// Memory reserved and not yet touched is not used as the system counts it: a second piece of
+// work that would fit alone is refused until the first gives its memory back.
+TEST(MachineMemory, ReservedMemoryCountsUntilGivenBack) {
+  if (kw::test::kSanitized) GTEST_SKIP() << "sanitizers need their own address space";
+  const kw::test::AddressSpaceLimit limit(256 * kMiB);
+  {
+    const kw::MemoryReservation first(150.0L * kMiB);
+    EXPECT_THROW(kw::RequireMemory(150.0L * kMiB), std::bad_alloc);
+    EXPECT_THROW(kw::MemoryReservation(150.0L * kMiB), std::bad_alloc);
+    EXPECT_NO_THROW(kw::MemoryReservation(30.0L * kMiB));
+  }
+  EXPECT_NO_THROW(kw::RequireMemory(150.0L * kMiB));
+  EXPECT_NO_THROW(kw::MemoryReservation(150.0L * kMiB));
+}
 #endif
 
 TEST(MachineMemory, RefusesMoreThanAnyMachineHas) {

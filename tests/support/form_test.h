@@ -33,6 +33,12 @@ class FormTest : public QObject {
     return QTest::qWaitForWindowExposed(form_.get());
   }
 
+  // Makes the window the active one, where keys and focus go; true once it is.
+  bool ActivateForm() {
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_.get());
+  }
+
   // Closes the window; later boxes are shown again.
   void CloseForm() {
     form_.reset();

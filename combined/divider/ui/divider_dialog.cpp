@@ -2,6 +2,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "combined/box_places.h"
 #include "platform/qt/dialog_buttons.h"
@@ -25,6 +27,22 @@ void AddRow(QFormLayout* layout, QLabel* caption, QWidget* field) {
   layout->addRow(caption, field);
 }
 
+// The sides in the order the dialog offers them.
+constexpr DividerSide kSides[] = {DividerSide::Nearest, DividerSide::AtOrBelow,
+                                  DividerSide::AtOrAbove};
+
+QString SideCaption(DividerSide side) {
+  switch (side) {
+    case DividerSide::Nearest:
+      return QStringLiteral("近い順");
+    case DividerSide::AtOrBelow:
+      return QStringLiteral("目標以下");
+    case DividerSide::AtOrAbove:
+      return QStringLiteral("目標以上");
+  }
+  return {};
+}
+
 }  // namespace
 
 DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
@@ -34,6 +52,7 @@ DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
       supplyCaption_(new QLabel(this)),
       supply_(Edit(this, "DividerSupply", last.supply)),
       vout_(Edit(this, "DividerVout", last.vout)),
+      side_(new QComboBox(this)),
       legParts_(new QComboBox(this)),
       totalMin_(Edit(this, "DividerTotalMin", last.totalMin)),
       totalMax_(Edit(this, "DividerTotalMax", last.totalMax)) {
@@ -44,6 +63,9 @@ DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
   kind_->addItem(QStringLiteral("分圧　Vout = Vin × R2 / (R1 + R2)"));
   kind_->addItem(QStringLiteral("帰還　Vout = Vref × (1 + R1 / R2)"));
   kind_->setCurrentIndex(last.kind == DividerKind::Divider ? 0 : 1);
+  side_->setObjectName(QStringLiteral("DividerSide"));
+  for (const DividerSide side : kSides) side_->addItem(SideCaption(side));
+  side_->setCurrentIndex(static_cast<int>(std::find(kSides, std::end(kSides), last.side) - kSides));
   legParts_->setObjectName(QStringLiteral("DividerLegParts"));
   legParts_->addItem(QStringLiteral("1本"));
   legParts_->addItem(QStringLiteral("2本まで（直列・並列）"));
@@ -54,6 +76,7 @@ DividerDialog::DividerDialog(QWidget* page, const DividerTexts& last)
   layout->addRow(supplyCaption_, supply_);
   supplyCaption_->setBuddy(supply_);
   AddRow(layout, new QLabel(QStringLiteral("Vout [V]"), this), vout_);
+  AddRow(layout, new QLabel(QStringLiteral("選び方"), this), side_);
   AddRow(layout, new QLabel(QStringLiteral("1辺の抵抗"), this), legParts_);
   AddRow(layout, new QLabel(QStringLiteral("R1+R2 最小 [Ω]"), this), totalMin_);
   AddRow(layout, new QLabel(QStringLiteral("R1+R2 最大 [Ω]"), this), totalMax_);
@@ -78,7 +101,8 @@ DividerTexts DividerDialog::Texts() const {
           vout_->text().toStdString(),
           legParts_->currentIndex() == 0 ? 1 : 2,
           totalMin_->text().toStdString(),
-          totalMax_->text().toStdString()};
+          totalMax_->text().toStdString(),
+          kSides[side_->currentIndex()]};
 }
 
 QLineEdit* DividerDialog::EditOf(const std::string& field) const {

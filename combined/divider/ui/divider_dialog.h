@@ -9,10 +9,10 @@
 
 namespace kw::combined {
 
-// Asks what the divider search looks for: the kind (分圧 or 帰還), the voltages, the resistors
-// a leg and the bounds of R1 + R2. A field that cannot be read is reported in an error box
-// and the dialog stays open with everything as typed, the field in focus; good fields are
-// handed on by `chosen`.
+// Asks what the divider search looks for: the kind (分圧 or 帰還), the voltages, the side of
+// the wanted voltage, the resistors a leg and the bounds of R1 + R2. A field that cannot be read is
+// reported in an error box and the dialog stays open with everything as typed, the field in focus;
+// good fields are handed on by `chosen`.
 class DividerDialog : public QDialog {
   Q_OBJECT
 
@@ -37,6 +37,7 @@ class DividerDialog : public QDialog {
   QLabel* supplyCaption_;
   QLineEdit* supply_;
   QLineEdit* vout_;
+  QComboBox* side_;
   QComboBox* legParts_;
   QLineEdit* totalMin_;
   QLineEdit* totalMax_;

@@ -3,17 +3,20 @@
 #include "combined/box_places.h"
 #include "combined/divider/divider_rows.h"
 #include "combined/list/resistor_list.h"
+#include "combined/table/combination_search.h"
 #include "platform/qt/guard.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/open_once.h"
 
 namespace kw::combined {
 
-DividerSearch::DividerSearch(QWidget* page, std::function<std::vector<std::string>()> lines)
-    : QObject(page), page_(page), lines_(std::move(lines)) {
+DividerSearch::DividerSearch(QWidget* page, std::function<DividerPageInputs()> inputs)
+    : QObject(page), page_(page), inputs_(std::move(inputs)) {
   setObjectName(QStringLiteral("DividerSearch"));
   last_.vout = "3.3";
   last_.supply = "5";
+  last_.totalMin = "1k";
+  last_.totalMax = "1M";
 }
 
 void DividerSearch::Ask() {
@@ -28,13 +31,15 @@ void DividerSearch::Ask() {
 }
 
 void DividerSearch::Search(const DividerSettings& settings) {
-  const ListResult list = ReadResistorList(lines_());
+  const DividerPageInputs inputs = inputs_();
+  const ListResult list = ReadResistorList(inputs.lines);
   if (list.failure) {
     job_.Cancel();
     if (window_) window_->close();
     ShowErrorBoxAt(page_, ListErrorBox(*list.failure));
     return;
   }
+  const double tolerance = ToleranceFraction(inputs.tolerance);
   settings_ = settings;
   if (!window_) {
     window_ = new ResultRowsWindow(page_->window(), QStringLiteral("DividerResultWindow"),
@@ -42,8 +47,8 @@ void DividerSearch::Search(const DividerSettings& settings) {
     connect(window_, &QObject::destroyed, this, [this] { job_.Cancel(); });
   }
   job_.Start(
-      [entries = list.entries, settings](TableProgress& progress) {
-        return FindDividerPairs(entries, settings, kDefaultDividerRows, &progress);
+      [entries = list.entries, settings, tolerance](TableProgress& progress) {
+        return FindDividerPairs(entries, settings, tolerance, kDefaultDividerRows, &progress);
       },
       [this](const std::shared_ptr<const DividerRowsByTotal>& found) { ShowResult(*found); },
       [this](std::exception_ptr error) {

@@ -21,9 +21,24 @@ int ResultRowsModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.columns.size());
 }
 
+std::optional<std::string_view> ResultRowsModel::RedMeaning(const QModelIndex& index) const {
+  const ResultRow& row = rows_.rows[static_cast<std::size_t>(index.row())];
+  const auto column = static_cast<std::size_t>(index.column());
+  if (row.marked && column == rows_.markedColumn) return rows_.markedMeaning;
+  for (const RedCell& red : row.redCells) {
+    if (red.column == column) return red.meaning;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> ResultRowsModel::RowRedMeaning(const ResultRow& row) const {
+  if (row.marked) return rows_.markedMeaning;
+  if (!row.redCells.empty()) return row.redCells.front().meaning;
+  return std::nullopt;
+}
+
 bool ResultRowsModel::IsRedCell(const QModelIndex& index) const {
-  return rows_.rows[static_cast<std::size_t>(index.row())].marked &&
-         static_cast<std::size_t>(index.column()) == rows_.markedColumn;
+  return RedMeaning(index).has_value();
 }
 
 QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
@@ -45,10 +60,12 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return IsRedCell(index) ? QVariant(QBrush(ToQColor(clWhite))) : QVariant();
     case Qt::ToolTipRole:
-      return IsRedCell(index) ? QVariant(Text(rows_.markedMeaning)) : QVariant();
+      if (const auto meaning = RedMeaning(index)) return Text(*meaning);
+      return {};
     // Wherever the cursor is in a red row, a screen reader says why it is red.
     case Qt::AccessibleDescriptionRole:
-      return row.marked ? QVariant(Text(rows_.markedMeaning)) : QVariant();
+      if (const auto meaning = RowRedMeaning(row)) return Text(*meaning);
+      return {};
     default:
       return {};
   }

@@ -1,6 +1,7 @@
 // The divider search must give what looking at every pair of legs gives: the same rows in the
-// same order, over random lists, both kinds, with and without bounds on R1 + R2, one or two
-// resistors a leg and any count; and each row's texts must give its values.
+// same order, over random lists, both kinds, with and without bounds on R1 + R2, every side,
+// one or two resistors a leg and any count; and each row's texts must give its values, its
+// current, powers and output range.
 #include "combined/divider/divider_pairs.h"
 
 #include <gtest/gtest.h>
@@ -56,17 +57,52 @@ std::vector<Leg> AllLegs(const std::vector<ResistorEntry>& entries, int legParts
   return legs;
 }
 
-double OutputOf(const DividerSettings& settings, double r1, double r2) {
+double OutputOf(const DividerSettings& settings, long double r1, long double r2) {
   const long double supply = settings.supply;
-  if (settings.kind == DividerKind::Divider) {
-    return static_cast<double>(supply * r2 / (static_cast<long double>(r1) + r2));
+  if (settings.kind == DividerKind::Divider) return static_cast<double>(supply * r2 / (r1 + r2));
+  return static_cast<double>(supply * (1.0L + r1 / r2));
+}
+
+bool OnSide(const DividerSettings& settings, double vout) {
+  switch (settings.side) {
+    case DividerSide::Nearest:
+      return true;
+    case DividerSide::AtOrBelow:
+      return vout <= settings.vout;
+    case DividerSide::AtOrAbove:
+      return vout >= settings.vout;
   }
-  return static_cast<double>(supply * (1.0L + static_cast<long double>(r1) / r2));
+  return false;
+}
+
+// The row of two legs, with what it draws and the output's range: the legs at the ends of
+// the tolerance both ways.
+DividerRow RowOf(const DividerSettings& settings, double tolerance, const Leg& r1, const Leg& r2) {
+  const double total = static_cast<double>(static_cast<long double>(r1.value) + r2.value);
+  const double vout = OutputOf(settings, r1.value, r2.value);
+  const long double across = settings.kind == DividerKind::Divider ? settings.supply : vout;
+  const long double amperes = across / (static_cast<long double>(r1.value) + r2.value);
+  const auto low = static_cast<long double>(static_cast<double>(1.0L - tolerance));
+  const auto high = static_cast<long double>(static_cast<double>(1.0L + tolerance));
+  const double one = OutputOf(settings, r1.value * high, r2.value * low);
+  const double other = OutputOf(settings, r1.value * low, r2.value * high);
+  return {r1.text,
+          r2.text,
+          r1.value,
+          r2.value,
+          vout,
+          total,
+          DeviationPercent(vout, settings.vout),
+          static_cast<double>(amperes * 1000),
+          static_cast<double>(amperes * amperes * r1.value * 1000),
+          static_cast<double>(amperes * amperes * r2.value * 1000),
+          std::min(one, other),
+          std::max(one, other)};
 }
 
 // The rows of each total, every pair of legs looked at and sorted.
 DividerRowsByTotal BruteForce(const std::vector<ResistorEntry>& entries,
-                              const DividerSettings& settings, int count) {
+                              const DividerSettings& settings, double tolerance, int count) {
   const std::vector<Leg> legs = AllLegs(entries, settings.legParts);
   DividerRowsByTotal rows;
   for (const Leg& r1 : legs) {
@@ -74,10 +110,9 @@ DividerRowsByTotal BruteForce(const std::vector<ResistorEntry>& entries,
       const double total = static_cast<double>(static_cast<long double>(r1.value) + r2.value);
       if (settings.totalMin && total < *settings.totalMin) continue;
       if (settings.totalMax && total > *settings.totalMax) continue;
-      const double vout = OutputOf(settings, r1.value, r2.value);
+      if (!OnSide(settings, OutputOf(settings, r1.value, r2.value))) continue;
       rows[static_cast<std::size_t>(r1.parts + r2.parts - 2)].push_back(
-          {r1.text, r2.text, r1.value, r2.value, vout, total,
-           DeviationPercent(vout, settings.vout)});
+          RowOf(settings, tolerance, r1, r2));
     }
   }
   for (std::vector<DividerRow>& sized : rows) {
@@ -107,9 +142,9 @@ double ValueOfText(const std::string& text, const std::map<std::string, double>&
 }
 
 void ExpectSameRows(const std::vector<ResistorEntry>& entries, const DividerSettings& settings,
-                    int count) {
-  const DividerRowsByTotal found = FindDividerPairs(entries, settings, count);
-  const DividerRowsByTotal expected = BruteForce(entries, settings, count);
+                    double tolerance, int count) {
+  const DividerRowsByTotal found = FindDividerPairs(entries, settings, tolerance, count);
+  const DividerRowsByTotal expected = BruteForce(entries, settings, tolerance, count);
   std::map<std::string, double> values;
   for (const ResistorEntry& entry : entries) values[entry.text] = entry.value;
   for (std::size_t t = 0; t < found.size(); ++t) {
@@ -124,6 +159,13 @@ void ExpectSameRows(const std::vector<ResistorEntry>& entries, const DividerSett
       EXPECT_TRUE(SameBits(row.r2Value, ValueOfText(row.r2, values))) << row.r2;
       EXPECT_TRUE(SameBits(row.vout, OutputOf(settings, row.r1Value, row.r2Value)));
       EXPECT_TRUE(SameBits(row.total, expected[t][i].total)) << "row " << i;
+      EXPECT_TRUE(SameBits(row.milliamps, expected[t][i].milliamps)) << "row " << i;
+      EXPECT_TRUE(SameBits(row.r1Milliwatts, expected[t][i].r1Milliwatts)) << "row " << i;
+      EXPECT_TRUE(SameBits(row.r2Milliwatts, expected[t][i].r2Milliwatts)) << "row " << i;
+      EXPECT_TRUE(SameBits(row.voutMin, expected[t][i].voutMin)) << "row " << i;
+      EXPECT_TRUE(SameBits(row.voutMax, expected[t][i].voutMax)) << "row " << i;
+      EXPECT_LE(row.voutMin, row.vout);
+      EXPECT_GE(row.voutMax, row.vout);
     }
   }
 }
@@ -175,6 +217,10 @@ DividerSettings RandomSettings(std::mt19937& random, const std::vector<ResistorE
     settings.totalMin = bound;
     settings.totalMax = bound * std::uniform_real_distribution<double>(1, 10)(random);
   }
+  const double side = unit(random);
+  settings.side = side < 0.4   ? DividerSide::Nearest
+                  : side < 0.7 ? DividerSide::AtOrBelow
+                               : DividerSide::AtOrAbove;
   return settings;
 }
 
@@ -185,8 +231,10 @@ TEST(DividerPairs, AsEveryPairOfLegs) {
     if (entries.empty()) continue;
     const DividerSettings settings = RandomSettings(random, entries);
     const int count = std::uniform_int_distribution<int>(1, kMostDividerRows)(random);
+    const double tolerances[] = {0, 0.05, 0.2};
+    const double tolerance = tolerances[std::uniform_int_distribution<int>(0, 2)(random)];
     SCOPED_TRACE("case " + std::to_string(made) + ", count " + std::to_string(count));
-    ExpectSameRows(entries, settings, count);
+    ExpectSameRows(entries, settings, tolerance, count);
   }
 }
 
@@ -195,9 +243,9 @@ TEST(DividerPairs, AsEveryPairOfLegs) {
 TEST(DividerPairs, TotalsWithoutRows) {
   const std::vector<ResistorEntry> entries = kw::test::Entries({"1k", "2.2k", "4.7k"});
   DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, 1e6, std::nullopt};
-  for (const auto& rows : FindDividerPairs(entries, settings, 5)) EXPECT_TRUE(rows.empty());
+  for (const auto& rows : FindDividerPairs(entries, settings, 0.05, 5)) EXPECT_TRUE(rows.empty());
   settings = {DividerKind::Feedback, 1.25, 3.3, 1, std::nullopt, std::nullopt};
-  const DividerRowsByTotal single = FindDividerPairs(entries, settings, 5);
+  const DividerRowsByTotal single = FindDividerPairs(entries, settings, 0.05, 5);
   EXPECT_EQ(single[0].size(), 5u);
   EXPECT_TRUE(single[1].empty());
   EXPECT_TRUE(single[2].empty());
@@ -210,12 +258,44 @@ TEST(DividerPairs, ProgressAndCancelling) {
   const std::vector<ResistorEntry> entries = kw::test::Entries(lines);
   const DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt};
   TableProgress done;
-  EXPECT_EQ(FindDividerPairs(entries, settings, 5, &done)[2].size(), 5u);
+  EXPECT_EQ(FindDividerPairs(entries, settings, 0.05, 5, &done)[2].size(), 5u);
   EXPECT_GT(done.Total(), 0u);
   EXPECT_EQ(done.Done(), done.Total());
   TableProgress cancelled;
   cancelled.Cancel();
-  EXPECT_THROW(FindDividerPairs(entries, settings, 5, &cancelled), TableCancelled);
+  EXPECT_THROW(FindDividerPairs(entries, settings, 0.05, 5, &cancelled), TableCancelled);
+}
+
+// Each phase (pairing the resistors, sorting the legs, walking) looks at its progress on the
+// way, so a stop in the middle of any of them ends the search there.
+TEST(DividerPairs, StopsInEveryPhase) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 200; ++value) lines.push_back(std::to_string(value));
+  const std::vector<ResistorEntry> entries = kw::test::Entries(lines);
+  const DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt};
+  const DividerWork work = DividerPairsWork(entries.size(), 2);
+  struct Phase {
+    const char* name;
+    std::uint64_t begin;
+    std::uint64_t length;
+  };
+  const Phase phases[] = {{"pairing", 0, work.pairing},
+                          {"sorting", work.pairing, work.sorting},
+                          {"walking", work.pairing + work.sorting, work.walking}};
+  for (const Phase& phase : phases) {
+    SCOPED_TRACE(phase.name);
+    ASSERT_GE(phase.length, 4u);
+    TableProgress progress;
+    std::uint64_t stoppedAt = 0;
+    progress.SetHold([&](TableProgress& held) {
+      if (held.Done() < phase.begin + phase.length / 2 || held.Cancelled()) return;
+      stoppedAt = held.Done();
+      held.Cancel();
+    });
+    EXPECT_THROW(FindDividerPairs(entries, settings, 0.05, 5, &progress), TableCancelled);
+    EXPECT_GT(stoppedAt, phase.begin);
+    EXPECT_LT(stoppedAt, phase.begin + phase.length);
+  }
 }
 
 // Where the machine cannot give what the search needs, it is refused with the run-time's own
@@ -231,9 +311,9 @@ TEST(DividerPairs, RefusedBeforeItStartsWhereMemoryIsShort) {
   const DividerSettings settings{DividerKind::Divider, 5, 3.3, 2, std::nullopt, std::nullopt};
   ASSERT_GT(DividerPairsMemory(entries.size(), 2), 100e6L);
   const kw::test::AddressSpaceLimit limit(std::uint64_t{64} * 1024 * 1024);
-  EXPECT_THROW(FindDividerPairs(entries, settings, 5), std::bad_alloc);
+  EXPECT_THROW(FindDividerPairs(entries, settings, 0.05, 5), std::bad_alloc);
   entries.resize(100);
-  EXPECT_EQ(FindDividerPairs(entries, settings, 5)[2].size(), 5u);
+  EXPECT_EQ(FindDividerPairs(entries, settings, 0.05, 5)[2].size(), 5u);
 }
 #endif
 

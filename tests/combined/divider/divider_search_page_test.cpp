@@ -19,6 +19,7 @@
 #include "combined/list/resistor_list.h"
 #include "platform/qt/page_control.h"
 #include "platform/qt/string_grid.h"
+#include "tests/support/building_hold.h"
 #include "tests/support/form_test.h"
 #include "tests/support/page_test_support.h"
 
@@ -30,8 +31,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
  private:
   // Ctrl+D where the user works (the shortcut belongs to the page that has the focus).
   void OpenDialog(QWidget* where) {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_D, Qt::ControlModifier);
@@ -72,11 +72,12 @@ class DividerSearchPageTest : public kw::test::FormTest {
     return listed;
   }
 
-  // What the core gives for the list and the settings, row by row as the window lists them.
+  // What the core gives for the list, the settings and the tolerance, row by row as the window
+  // lists them.
   static QStringList Expected(const std::vector<std::string>& lines,
-                              const DividerSettings& settings) {
+                              const DividerSettings& settings, double tolerance = 0.05) {
     const ResultRows found = DividerResultRows(
-        FindDividerPairs(ReadResistorList(lines).entries, settings, kDefaultDividerRows),
+        FindDividerPairs(ReadResistorList(lines).entries, settings, tolerance, kDefaultDividerRows),
         settings.vout);
     QStringList rows;
     for (const ResultRow& row : found.rows) {
@@ -237,6 +238,130 @@ class DividerSearchPageTest : public kw::test::FormTest {
     PressOk("DividerDialog");
     QCOMPARE(Listed(), Expected({"4.7k", "1K", "2.2k, 10k", "22k"},
                                 {DividerKind::Feedback, 1.25, 3.3, 1, 10e3, std::nullopt}));
+  }
+
+  // The dialog first bounds R1 + R2 to 1k～1M and lists the nearest rows; a side keeps the
+  // rows to one side of the wanted voltage, the page's tolerance gives the output's range, and
+  // a copy carries what each row draws.
+  void theDialogStartsBoundedAndTheSideIsChosen() {
+    auto* memo = Control<QPlainTextEdit>("Memo1");
+    memo->setPlainText(QStringLiteral("47\n100\n1k\n2.2k\n4.7k\n10k\n22k\n47k\n100k"));
+    Control<QComboBox>("ComboBox1")->setCurrentText(QStringLiteral("1"));
+    OpenDialog(memo);
+    QCOMPARE(Control<QLineEdit>("DividerTotalMin")->text(), QStringLiteral("1k"));
+    QCOMPARE(Control<QLineEdit>("DividerTotalMax")->text(), QStringLiteral("1M"));
+    auto* side = Control<QComboBox>("DividerSide");
+    QCOMPARE(side->count(), 3);
+    QCOMPARE(side->currentText(), QStringLiteral("近い順"));
+    QCOMPARE(side->itemText(1), QStringLiteral("目標以下"));
+    QCOMPARE(side->itemText(2), QStringLiteral("目標以上"));
+    side->setCurrentIndex(1);
+    PressOk("DividerDialog");
+    const QStringList rows = Listed();
+    const std::vector<std::string> lines{"47",  "100", "1k",  "2.2k", "4.7k",
+                                         "10k", "22k", "47k", "100k"};
+    QCOMPARE(
+        rows,
+        Expected(lines, {DividerKind::Divider, 5, 3.3, 2, 1e3, 1e6, DividerSide::AtOrBelow}, 0.01));
+    QCOMPARE(rows.size(), 3 * kDefaultDividerRows);
+    for (const QString& row : rows) {
+      const QStringList cells = row.split(QLatin1Char('\t'));
+      QCOMPARE(cells.size(), 10);
+      QVERIFY2(cells[3].toDouble() <= 3.3, qPrintable(row));
+      QVERIFY2(cells[5].endsWith(QLatin1Char('k')), qPrintable(row));  // within 1k～1M
+    }
+    QCOMPARE(Control<QLabel>(*Window(), "ResultSubject")->text(),
+             QStringLiteral("分圧　Vin 5V　Vout 3.3V　R1+R2 1k～1M　目標以下"));
+    auto* table = Control<QTableView>(*Window(), "ResultRows");
+    QCOMPARE(table->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("電流[mA]"));
+    QCOMPARE(table->model()->headerData(9, Qt::Horizontal).toString(),
+             QStringLiteral("出力範囲[V]"));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), rows[0] + QLatin1Char('\n'));
+    QTest::keyClick(table, Qt::Key_Escape);
+    DeleteClosed();
+
+    // The dialog keeps the side for the next search; at or above lists no row below.
+    OpenDialog(memo);
+    QCOMPARE(Control<QComboBox>("DividerSide")->currentIndex(), 1);
+    Control<QComboBox>("DividerSide")->setCurrentIndex(2);
+    PressOk("DividerDialog");
+    const QStringList above = Listed();
+    QCOMPARE(
+        above,
+        Expected(lines, {DividerKind::Divider, 5, 3.3, 2, 1e3, 1e6, DividerSide::AtOrAbove}, 0.01));
+    for (const QString& row : above) {
+      QVERIFY2(row.split(QLatin1Char('\t'))[3].toDouble() >= 3.3, qPrintable(row));
+    }
+  }
+
+  // Without bounds, small resistors burn more than 1/4 W: such a power is red, its tooltip
+  // and the row's accessible description say why, and the note under the rows says what red
+  // means.
+  void aLegAboveAQuarterWattIsRed() {
+    Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("10\n22\n10k"));
+    OpenDialog(Control<QPlainTextEdit>("Memo1"));
+    Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 1);
+    PressOk("DividerDialog");
+    const QStringList rows = Listed();
+    QVERIFY(!rows.isEmpty());
+    const QAbstractItemModel* model = Control<QTableView>(*Window(), "ResultRows")->model();
+    int red = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      bool rowOver = false;
+      for (const int column : {7, 8}) {
+        const QModelIndex cell = model->index(row, column);
+        const bool over = cell.data().toDouble() > 250;
+        QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                 over ? QStringLiteral("1/4Wを超える電力です") : QString());
+        red += over ? 1 : 0;
+        rowOver = rowOver || over;
+      }
+      // A screen reader hears why from any cell of the row.
+      QCOMPARE(model->index(row, 0).data(Qt::AccessibleDescriptionRole).toString(),
+               rowOver ? QStringLiteral("1/4Wを超える電力です") : QString());
+    }
+    QVERIFY(red > 0);
+    QCOMPARE(Control<QLabel>(*Window(), "ResultNotes")->text(),
+             QStringLiteral("赤い電力は、1/4Wを超えます"));
+  }
+
+  void aStopEndsEveryPhase_data() {
+    QTest::addColumn<int>("phase");
+    QTest::newRow("pairing the resistors") << 0;
+    QTest::newRow("sorting the legs") << 1;
+    QTest::newRow("walking the legs") << 2;
+  }
+
+  // Closing the window while the search is held in the middle of a phase ends its thread.
+  void aStopEndsEveryPhase() {
+    QFETCH(int, phase);
+    constexpr int kValues = 300;
+    const DividerWork work = DividerPairsWork(kValues, 2);
+    const std::uint64_t begins[] = {0, work.pairing, work.pairing + work.sorting};
+    const std::uint64_t lengths[] = {work.pairing, work.sorting, work.walking};
+    const std::uint64_t begin = begins[phase], length = lengths[phase];
+    const auto total = static_cast<double>(work.pairing + work.sorting + work.walking);
+    QVERIFY(length >= 4);
+    QStringList values;
+    for (int value = 1; value <= kValues; ++value) values << QString::number(value);
+    Control<QPlainTextEdit>("Memo1")->setPlainText(values.join(QLatin1Char('\n')));
+    OpenDialog(Control<QPlainTextEdit>("Memo1"));
+    Fill(0, QStringLiteral("5"), QStringLiteral("3.3"), 2);
+    kw::test::BuildingHold hold(static_cast<double>(begin + length / 2) / total);
+    hold.Arm();
+    PressOk("DividerDialog");
+    constexpr std::chrono::milliseconds kBound{kw::test::kCalculationBound};
+    QVERIFY(hold.WaitUntilHeld(kBound));
+    const auto progress = Control<DividerSearch>("DividerSearch")->Progress();
+    QVERIFY(progress->Done() > begin);
+    QVERIFY(progress->Done() < begin + length);
+    Window()->close();
+    DeleteClosed();
+    QVERIFY(hold.WaitUntilEnded(kBound));
+    QCoreApplication::processEvents();
+    QVERIFY(form_->findChildren<QWidget*>(QStringLiteral("DividerResultWindow")).isEmpty());
+    QVERIFY(boxes_.empty());
   }
 
   // A list 計算 would refuse shows the list's own box, and no result.

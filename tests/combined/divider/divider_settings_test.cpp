@@ -42,6 +42,15 @@ const FieldCase kFieldCases[] = {
     {"ZeroVin", Divider("0", "3.3"), "vin", "Vinは0より大きい値にしてください"},
     {"NegativeVin", Divider("-5", "3.3"), "vin", "Vinは0より大きい値にしてください"},
     {"HugeVin", Divider("2e6", "3.3"), "vin", "Vinは1000000以下にしてください"},
+    // Positive as typed, but stored as 0 or as a denormal double.
+    {"VinBelowEveryDouble", Divider("1e-400", "1e-401"), "vin", "Vinは0より大きい値にしてください"},
+    {"DenormalVout", Divider("5", "4.9e-324"), "vout", "Voutは0より大きい値にしてください"},
+    {"VoutBelowEveryDouble", Divider("5", "1e-400"), "vout", "Voutは0より大きい値にしてください"},
+    {"DenormalVref", Feedback("4.9e-324", "3.3"), "vref", "Vrefは0より大きい値にしてください"},
+    // A normal double, but so small that a deviation from it would leave the doubles.
+    {"TinyVout", Divider("5", "1e-300"), "vout", "Voutは0.000001以上にしてください"},
+    {"VoutJustBelowTheLeast", Divider("5", "0.00000099"), "vout",
+     "Voutは0.000001以上にしてください"},
     {"EmptyVout", Divider("5", ""), "vout", "Voutを入力してください"},
     {"UnreadableVout", Divider("5", "3,3"), "vout", "Voutが正しくないようです\r\n\n3,3"},
     {"NegativeVout", Divider("5", "-1"), "vout", "Voutは0より大きい値にしてください"},
@@ -74,6 +83,9 @@ TEST(DividerSettings, ReadsTheFieldsAsTyped) {
   EXPECT_EQ(read.settings.legParts, 1);
   EXPECT_EQ(read.settings.totalMin, 1000.0);
   EXPECT_EQ(read.settings.totalMax, 100000.0);
+  const DividerSettingsResult least = ReadDividerSettings(Divider("5", "0.000001"));
+  ASSERT_FALSE(least.error.has_value());
+  EXPECT_EQ(least.settings.vout, kLeastVolts);
   const DividerSettingsResult open = ReadDividerSettings(Feedback("1.25", "3.3"));
   ASSERT_FALSE(open.error.has_value());
   EXPECT_FALSE(open.settings.totalMin.has_value());

@@ -273,8 +273,7 @@ class ListBoxTest : public kw::test::FormTest {
     QCOMPARE(items[1]->text(), QStringLiteral("ファイルから読み込む..."));
     QCOMPARE(items[2]->text(), QStringLiteral("ファイルに保存..."));
     Write("keyed.txt", QByteArray("47\n"));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     const std::pair<const char*, const char*> pages[] = {{"TabSheet1", "Memo1"},
                                                          {"TabSheet4", "StringGrid2"}};
     for (const auto& [page, focused] : pages) {
@@ -290,8 +289,7 @@ class ListBoxTest : public kw::test::FormTest {
       QTRY_COMPARE(Memo()->toPlainText(), QStringLiteral("47"));
 
       // The offscreen platform gives the window the activation back only when asked to.
-      form_->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      QVERIFY(ActivateForm());
       QTest::keyClick(Find<QWidget>(focused), Qt::Key_S, Qt::ControlModifier);
       dialog = ShownFileDialog();
       QVERIFY2(dialog, page);

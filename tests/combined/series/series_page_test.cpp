@@ -18,8 +18,7 @@ class SeriesPageTest : public kw::test::FormTest {
  private slots:
   void init() {
     QVERIFY(OpenForm());
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
   }
 
   void cleanup() {

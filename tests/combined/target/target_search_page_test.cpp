@@ -47,8 +47,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
 
   // Ctrl+F where the user works (the shortcut belongs to the page that has the focus).
   void AskForTarget(QWidget* where) {
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
     where->setFocus();
     QTRY_VERIFY(where->hasFocus());
     QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
@@ -109,8 +108,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
  private slots:
   void init() {
     QVERIFY(OpenForm());
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ActivateForm());
   }
 
   void cleanup() {
@@ -437,8 +435,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     QFETCH(QString, dialog);
     const QWidget& page = *Control<QWidget>("TabSheet1");
     for (int request = 0; request < 3; ++request) {
-      form_->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+      QVERIFY(ActivateForm());
       Control<QAction>(page, qPrintable(action))->trigger();
       QCOMPARE(form_->findChildren<QDialog*>(dialog).size(), 1);
     }
