@@ -501,13 +501,7 @@ class Search {
     std::array<uint8_t, kOrderCount> kindOf{};
     kindOf.fill(kNoKind);
     const auto size = static_cast<std::size_t>(size_);
-    std::size_t fillings = 1;
-    for (std::size_t p = 0; p < size; ++p) fillings *= size;
-    for (std::size_t code = 0; code < fillings; ++code) {
-      Indices filling{};
-      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
-        filling[p] = static_cast<uint16_t>(rest % size);
-      }
+    ForEachRankFilling([&](const Indices& filling) {
       const Indices sorted = Ascending(filling, size);
       const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
       for (const uint8_t k : distinct_[pattern]) {
@@ -519,8 +513,24 @@ class Search {
         kindOf[OrderOf(filling, size)] = k;
         break;
       }
-    }
+    });
     return kindOf;
+  }
+
+  // Calls visit(filling) for every filling of the places with the ranks 0 to size - 1, which
+  // stand for every way the resistors of a combination can compare.
+  template <typename Visit>
+  void ForEachRankFilling(const Visit& visit) const {
+    const auto size = static_cast<std::size_t>(size_);
+    std::size_t fillings = 1;
+    for (std::size_t p = 0; p < size; ++p) fillings *= size;
+    for (std::size_t code = 0; code < fillings; ++code) {
+      Indices filling{};
+      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
+        filling[p] = static_cast<uint16_t>(rest % size);
+      }
+      visit(filling);
+    }
   }
 
   // How the others' leaves bound the pair in the rows the split's form makes, from the orders
@@ -528,16 +538,10 @@ class Search {
   PairBounds BoundsOfPair(std::size_t s) const {
     const auto size = static_cast<std::size_t>(size_);
     uint8_t atMost = 0b11, atLeast = 0b11;
-    std::size_t fillings = 1;
-    for (std::size_t p = 0; p < size; ++p) fillings *= size;
-    for (std::size_t code = 0; code < fillings; ++code) {
-      Indices filling{};
+    ForEachRankFilling([&](const Indices& filling) {
+      if (kindOfOrder_[s][OrderOf(filling, size)] == kNoKind) return;
       std::array<uint16_t, 4> leaves{};
-      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
-        filling[p] = static_cast<uint16_t>(rest % size);
-        leaves[splits_[s]->leafOfPlace[p]] = filling[p];
-      }
-      if (kindOfOrder_[s][OrderOf(filling, size)] == kNoKind) continue;
+      for (std::size_t p = 0; p < size; ++p) leaves[splits_[s]->leafOfPlace[p]] = filling[p];
       const uint16_t least = std::min(leaves[0], leaves[1]);
       const uint16_t greatest = std::max(leaves[0], leaves[1]);
       for (std::size_t leaf = 2; leaf < 4; ++leaf) {
@@ -545,7 +549,7 @@ class Search {
         if (leaf >= size || greatest > leaves[leaf]) atMost &= static_cast<uint8_t>(~bit);
         if (leaf >= size || least < leaves[leaf]) atLeast &= static_cast<uint8_t>(~bit);
       }
-    }
+    });
     return {atMost, atLeast};
   }
 
@@ -559,12 +563,12 @@ class Search {
       const double value = values_[leaf];
       return parallel ? value * value / (value + value) : value + value;
     };
-    const auto boundingLeaf = [&](uint8_t mask, bool least) {
-      uint16_t chosen = least ? UINT16_MAX : 0;
+    const auto boundingLeaf = [&](uint8_t mask, bool smallest) {
+      uint16_t chosen = smallest ? UINT16_MAX : 0;
       for (std::size_t leaf = 0; leaf < 2; ++leaf) {
         if ((mask >> leaf & 1) == 0) continue;
-        chosen =
-            least ? std::min(chosen, choice.leaves[leaf]) : std::max(chosen, choice.leaves[leaf]);
+        chosen = smallest ? std::min(chosen, choice.leaves[leaf])
+                          : std::max(chosen, choice.leaves[leaf]);
       }
       return chosen;
     };
