@@ -8,6 +8,7 @@
 #include <map>
 #include <new>
 #include <span>
+#include <tuple>
 
 #include "combined/table/combination_search.h"
 #include "combined/table/deviation.h"
@@ -264,16 +265,18 @@ class Nearest {
   std::string connection_;
 };
 
-// A walk over one choice of the others, away from where its rows meet the target: the rows
-// from `floor` to `down` of the pair list are still below it, the rows from `up` to `ceiling`
-// above. Pairs outside floor..ceiling make no row the table holds with this choice.
+// A walk over one choice of the others, away from where its rows meet the target: `down` rows
+// of the pair list are still below it, the rows from `up` on above. Pairs below `floor` or
+// from `ceiling` on (values) make no row the table holds with this choice; most walks end at
+// their first look, so the window is worked out only for those that go on (`windowed`).
 struct Walk {
   std::size_t split;
   std::size_t other;
-  std::size_t floor;
   std::size_t down;
   std::size_t up;
-  std::size_t ceiling;
+  double floor = 0;
+  double ceiling = HUGE_VAL;
+  bool windowed = false;
 };
 
 // Which of the others' leaves (2 and 3) bound a split's pair: in every row of the form, the
@@ -455,26 +458,34 @@ class Search {
   }
 
   // Where a walk's next row lies: the side it is on, and the least distance from the target
-  // that a row placed there can have; none once the walk has no rows left.
+  // that a row placed there can have; none once the walk has no rows left. Where the pair
+  // next on that side is outside the walk's window (`outside`), the least distance is that
+  // of the window's edge, which no row of the window on that side comes nearer than.
   struct Step {
     bool downward;
     double least;
+    bool outside;
     bool none() const { return std::isinf(least); }
   };
   template <Join join>
   Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
     constexpr double kNone = HUGE_VAL;
-    const bool hasBelow = walk.down > walk.floor, hasAbove = walk.up < walk.ceiling;
-    const double below =
-        hasBelow ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
-    const double above = hasAbove ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
+    const bool hasBelow = walk.down > 0 && pairs.Value(walk.down - 1) >= walk.floor;
+    const bool hasAbove = walk.up < pairs.size() && pairs.Value(walk.up) < walk.ceiling;
+    const double pairBelow = hasBelow ? std::min(pairs.Value(walk.down - 1), walk.ceiling) : 0;
+    const double pairAbove = hasAbove ? std::max(pairs.Value(walk.up), walk.floor) : 0;
+    const double below = hasBelow ? Joined<join>(pairBelow, choice.a, choice.b) : 0;
+    const double above = hasAbove ? Joined<join>(pairAbove, choice.a, choice.b) : 0;
     const double toBelow = hasBelow ? target_ - below : kNone;
     const double toAbove = hasAbove ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
     const double distance = downward ? toBelow : toAbove;
-    if (distance == kNone) return {downward, kNone};
+    if (distance == kNone) return {downward, kNone, false};
+    const bool outside =
+        downward ? pairs.Value(walk.down - 1) >= walk.ceiling : pairs.Value(walk.up) < walk.floor;
     return {downward,
-            distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance};
+            distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance,
+            outside};
   }
 
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
@@ -486,6 +497,19 @@ class Search {
     for (std::size_t steps = 0;; ++steps) {
       const Step step = Next<join>(walk, pairs, choice);
       if (step.none() || step.least > nearest.BoundAbove()) return false;
+      if (!walk.windowed) {
+        std::tie(walk.floor, walk.ceiling) = PairWindow(walk.split, choice);
+        walk.windowed = true;
+        continue;
+      }
+      if (step.outside) {
+        if (step.downward) {
+          walk.down = pairs.FirstAtOrAbove(walk.ceiling);
+        } else {
+          walk.up = pairs.FirstAtOrAbove(walk.floor);
+        }
+        continue;
+      }
       if (steps == most) return true;
       const std::array<uint16_t, 2>& pair =
           step.downward ? pairs.Leaves(--walk.down) : pairs.Leaves(walk.up++);
@@ -553,10 +577,10 @@ class Search {
     return {atMost, atLeast};
   }
 
-  // The pairs floor..ceiling-1 that can make a row of the split at `s` with this choice: those
-  // of resistors no greater (no smaller) than the leaves that bound them.
-  std::pair<std::size_t, std::size_t> PairWindow(std::size_t s, const SortedPairs& pairs,
-                                                 const Choice& choice) const {
+  // The pair values from `floor` up to, not including, `ceiling` that can make a row of the
+  // split at `s` with this choice: those of resistors no greater (no smaller) than the leaves
+  // that bound them.
+  std::pair<double, double> PairWindow(std::size_t s, const Choice& choice) const {
     const PairBounds& bounds = pairBounds_[s];
     const bool parallel = splits_[s]->parallelPair;
     const auto pairOfTwice = [&](uint16_t leaf) {
@@ -572,16 +596,14 @@ class Search {
       }
       return chosen;
     };
-    std::size_t floor = 0, ceiling = pairs.size();
+    double floor = 0, ceiling = HUGE_VAL;
     if (bounds.atMost != 0) {
-      const double most = pairOfTwice(boundingLeaf(bounds.atMost, true));
-      ceiling = pairs.FirstAtOrAbove(most * (1 + kPairBoundSlack));
+      ceiling = pairOfTwice(boundingLeaf(bounds.atMost, true)) * (1 + kPairBoundSlack);
     }
     if (bounds.atLeast != 0) {
-      const double least = pairOfTwice(boundingLeaf(bounds.atLeast, false));
-      floor = pairs.FirstAtOrAbove(least * (1 - kPairBoundSlack));
+      floor = pairOfTwice(boundingLeaf(bounds.atLeast, false)) * (1 - kPairBoundSlack);
     }
-    return {floor, std::max(floor, ceiling)};
+    return {floor, ceiling};
   }
 
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
@@ -630,10 +652,8 @@ class Search {
           if (!taken(at)) continue;
           const std::size_t other = at - firstOther[s];
           const Choice choice = ChoiceOf(split, other);
-          const auto [floor, ceiling] = PairWindow(s, pairs, choice);
-          const std::size_t crossing =
-              std::clamp(Crossing<decltype(join)::value>(pairs, choice), floor, ceiling);
-          visit(at, Walk{s, other, floor, crossing, crossing, ceiling}, choice, join);
+          const std::size_t crossing = Crossing<decltype(join)::value>(pairs, choice);
+          visit(at, Walk{s, other, crossing, crossing}, choice, join);
         }
       });
     }
