@@ -8,7 +8,6 @@
 #include <map>
 #include <new>
 #include <span>
-#include <tuple>
 
 #include "combined/table/combination_search.h"
 #include "combined/table/deviation.h"
@@ -266,26 +265,22 @@ class Nearest {
 };
 
 // A walk over one choice of the others, away from where its rows meet the target: `down` rows
-// of the pair list are still below it, the rows from `up` on above. Pairs below `floor` or
-// from `ceiling` on (values) make no row the table holds with this choice; most walks end at
-// their first look, so the window is worked out only for those that go on (`windowed`).
+// of the pair list are still below it, the rows from `up` on above. Pairs of a value from
+// `ceiling` on make no row the table holds with this choice; most walks end at their first
+// look, so the ceiling is worked out only for those that go on (`bounded`).
 struct Walk {
   std::size_t split;
   std::size_t other;
   std::size_t down;
   std::size_t up;
-  double floor = 0;
   double ceiling = HUGE_VAL;
-  bool windowed = false;
+  bool bounded = false;
 };
 
-// Which of the others' leaves (2 and 3) bound a split's pair: in every row of the form, the
-// pair's greater resistor is none after each leaf of `atMost`, its smaller none before each
-// leaf of `atLeast` (bit 0 for leaf 2, bit 1 for leaf 3).
-struct PairBounds {
-  uint8_t atMost = 0;
-  uint8_t atLeast = 0;
-};
+// Which of the others' leaves bound a split's pair from above: in every row of the form, the
+// pair's greater resistor comes after none of them (bit 0 for leaf 2, bit 1 for leaf 3). The
+// splits give the pair the first places, so that its resistors are never bound from below.
+using PairBound = uint8_t;
 
 // Pair values are worked out in double arithmetic, which may place a pair of smaller
 // resistors a few units in the last place above one of greater: pairs are left out of a walk
@@ -336,7 +331,7 @@ class Search {
       splits_.push_back(&split);
       kindOfOrder_.push_back(KindsOfOrders(split));
     }
-    for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundsOfPair(s));
+    for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundOfPair(s));
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -459,8 +454,8 @@ class Search {
 
   // Where a walk's next row lies: the side it is on, and the least distance from the target
   // that a row placed there can have; none once the walk has no rows left. Where the pair
-  // next on that side is outside the walk's window (`outside`), the least distance is that
-  // of the window's edge, which no row of the window on that side comes nearer than.
+  // next below is at or above the walk's ceiling (`outside`), the least distance is that of
+  // the ceiling, which no pair below it comes nearer than.
   struct Step {
     bool downward;
     double least;
@@ -470,19 +465,17 @@ class Search {
   template <Join join>
   Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
     constexpr double kNone = HUGE_VAL;
-    const bool hasBelow = walk.down > 0 && pairs.Value(walk.down - 1) >= walk.floor;
+    const bool hasBelow = walk.down > 0;
     const bool hasAbove = walk.up < pairs.size() && pairs.Value(walk.up) < walk.ceiling;
     const double pairBelow = hasBelow ? std::min(pairs.Value(walk.down - 1), walk.ceiling) : 0;
-    const double pairAbove = hasAbove ? std::max(pairs.Value(walk.up), walk.floor) : 0;
     const double below = hasBelow ? Joined<join>(pairBelow, choice.a, choice.b) : 0;
-    const double above = hasAbove ? Joined<join>(pairAbove, choice.a, choice.b) : 0;
+    const double above = hasAbove ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
     const double toBelow = hasBelow ? target_ - below : kNone;
     const double toAbove = hasAbove ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
     const double distance = downward ? toBelow : toAbove;
     if (distance == kNone) return {downward, kNone, false};
-    const bool outside =
-        downward ? pairs.Value(walk.down - 1) >= walk.ceiling : pairs.Value(walk.up) < walk.floor;
+    const bool outside = downward && pairs.Value(walk.down - 1) >= walk.ceiling;
     return {downward,
             distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance,
             outside};
@@ -497,17 +490,13 @@ class Search {
     for (std::size_t steps = 0;; ++steps) {
       const Step step = Next<join>(walk, pairs, choice);
       if (step.none() || step.least > nearest.BoundAbove()) return false;
-      if (!walk.windowed) {
-        std::tie(walk.floor, walk.ceiling) = PairWindow(walk.split, choice);
-        walk.windowed = true;
+      if (!walk.bounded) {
+        walk.ceiling = PairCeiling(walk.split, choice);
+        walk.bounded = true;
         continue;
       }
       if (step.outside) {
-        if (step.downward) {
-          walk.down = pairs.FirstAtOrAbove(walk.ceiling);
-        } else {
-          walk.up = pairs.FirstAtOrAbove(walk.floor);
-        }
+        walk.down = pairs.FirstAtOrAbove(walk.ceiling);
         continue;
       }
       if (steps == most) return true;
@@ -557,53 +546,38 @@ class Search {
     }
   }
 
-  // How the others' leaves bound the pair in the rows the split's form makes, from the orders
-  // of the leaves that make a row.
-  PairBounds BoundsOfPair(std::size_t s) const {
+  // Which of the others' leaves bound the pair in the rows the split's form makes, from the
+  // orders of the leaves that make a row.
+  PairBound BoundOfPair(std::size_t s) const {
     const auto size = static_cast<std::size_t>(size_);
-    uint8_t atMost = 0b11, atLeast = 0b11;
+    PairBound bound = 0b11;
     ForEachRankFilling([&](const Indices& filling) {
       if (kindOfOrder_[s][OrderOf(filling, size)] == kNoKind) return;
       std::array<uint16_t, 4> leaves{};
       for (std::size_t p = 0; p < size; ++p) leaves[splits_[s]->leafOfPlace[p]] = filling[p];
-      const uint16_t least = std::min(leaves[0], leaves[1]);
       const uint16_t greatest = std::max(leaves[0], leaves[1]);
       for (std::size_t leaf = 2; leaf < 4; ++leaf) {
-        const auto bit = static_cast<uint8_t>(1u << (leaf - 2));
-        if (leaf >= size || greatest > leaves[leaf]) atMost &= static_cast<uint8_t>(~bit);
-        if (leaf >= size || least < leaves[leaf]) atLeast &= static_cast<uint8_t>(~bit);
+        if (leaf >= size || greatest > leaves[leaf]) {
+          bound &= static_cast<PairBound>(~(1u << (leaf - 2)));
+        }
       }
     });
-    return {atMost, atLeast};
+    return bound;
   }
 
-  // The pair values from `floor` up to, not including, `ceiling` that can make a row of the
-  // split at `s` with this choice: those of resistors no greater (no smaller) than the leaves
-  // that bound them.
-  std::pair<double, double> PairWindow(std::size_t s, const Choice& choice) const {
-    const PairBounds& bounds = pairBounds_[s];
-    const bool parallel = splits_[s]->parallelPair;
-    const auto pairOfTwice = [&](uint16_t leaf) {
-      const double value = values_[leaf];
-      return parallel ? value * value / (value + value) : value + value;
-    };
-    const auto boundingLeaf = [&](uint8_t mask, bool smallest) {
-      uint16_t chosen = smallest ? UINT16_MAX : 0;
-      for (std::size_t leaf = 0; leaf < 2; ++leaf) {
-        if ((mask >> leaf & 1) == 0) continue;
-        chosen = smallest ? std::min(chosen, choice.leaves[leaf])
-                          : std::max(chosen, choice.leaves[leaf]);
-      }
-      return chosen;
-    };
-    double floor = 0, ceiling = HUGE_VAL;
-    if (bounds.atMost != 0) {
-      ceiling = pairOfTwice(boundingLeaf(bounds.atMost, true)) * (1 + kPairBoundSlack);
+  // The pair value from which on no pair makes a row of the split at `s` with this choice:
+  // above the pair of twice the least bounding leaf, which no pair of resistors no greater
+  // than it exceeds.
+  double PairCeiling(std::size_t s, const Choice& choice) const {
+    const PairBound bound = pairBounds_[s];
+    if (bound == 0) return HUGE_VAL;
+    uint16_t least = UINT16_MAX;
+    for (std::size_t leaf = 0; leaf < 2; ++leaf) {
+      if ((bound >> leaf & 1) != 0) least = std::min(least, choice.leaves[leaf]);
     }
-    if (bounds.atLeast != 0) {
-      floor = pairOfTwice(boundingLeaf(bounds.atLeast, false)) * (1 - kPairBoundSlack);
-    }
-    return {floor, ceiling};
+    const double value = values_[least];
+    const double twice = splits_[s]->parallelPair ? value * value / (value + value) : value + value;
+    return twice * (1 + kPairBoundSlack);
   }
 
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
@@ -778,7 +752,7 @@ class Search {
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
   std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
-  std::vector<PairBounds> pairBounds_;                         // by split: BoundsOfPair
+  std::vector<PairBound> pairBounds_;                          // by split: BoundOfPair
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and
