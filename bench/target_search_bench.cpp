@@ -158,6 +158,15 @@ void BM_DenseAgainstSpread(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseAgainstSpread)->Iterations(16)->Unit(benchmark::kMillisecond);
 
+// The dense list's worst known targets one at a time, for a profile: the target in tenths of
+// an ohm.
+void BM_DenseTieTarget(benchmark::State& state) {
+  const std::vector<ResistorEntry> dense = WholeValuesTo1000();
+  const double target = static_cast<double>(state.range(0)) / 10;
+  for (auto _ : state) SearchEachSize(dense, target, 5, 1);
+}
+BENCHMARK(BM_DenseTieTarget)->Arg(25005)->Arg(24997)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -215,11 +215,12 @@ class Nearest {
   }
 
   void Offer(const Found& row) {
-    if (rows_.size() == count_ && !Before(row, rows_.back())) return;
+    if (rows_.size() == count_ && !BeforeLast(row)) return;
     rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row,
                                   [this](const Found& a, const Found& b) { return Before(a, b); }),
                  row);
     if (rows_.size() > count_) rows_.pop_back();
+    lastConnection_.clear();
     if (rows_.size() < count_) return;
     own_ = DoubleAtLeast(rows_.back().distance);
     if (shared_) shared_->Lower(rows_.back().distance);
@@ -234,6 +235,20 @@ class Nearest {
     return CompareText(Connection(a), Connection(b)) < 0;
   }
 
+  // Before(row, the last row kept), for the many rows that tie with it: the last row's
+  // connection is written once, each row's into the same buffer.
+  bool BeforeLast(const Found& row) {
+    const Found& last = rows_.back();
+    if (row.distance != last.distance) return row.distance < last.distance;
+    if (row.key != last.key) return row.key < last.key;
+    if (lastConnection_.empty()) {
+      writer_.AppendConnectionAndMark(lastConnection_, last.kind, last.indices, last.marked);
+    }
+    connection_.clear();
+    writer_.AppendConnectionAndMark(connection_, row.kind, row.indices, row.marked);
+    return CompareText(connection_, lastConnection_) < 0;
+  }
+
   std::string Connection(const Found& row) const {
     std::string text;
     writer_.AppendConnectionAndMark(text, row.kind, row.indices, row.marked);
@@ -245,16 +260,32 @@ class Nearest {
   SharedBound* shared_;
   double own_ = HUGE_VAL;
   std::vector<Found> rows_;
+  std::string lastConnection_;  // the last row's, once written; empty until then
+  std::string connection_;
 };
 
 // A walk over one choice of the others, away from where its rows meet the target: `down` rows
-// of the pair list are still below it, the rows from `up` on above.
+// of the pair list are still below it, the rows from `up` on above. Pairs of a value from
+// `ceiling` on make no row the table holds with this choice; most walks end at their first
+// look, so the ceiling is worked out only for those that go on (`bounded`).
 struct Walk {
   std::size_t split;
   std::size_t other;
   std::size_t down;
   std::size_t up;
+  double ceiling = HUGE_VAL;
+  bool bounded = false;
 };
+
+// Which of the others' leaves bound a split's pair from above: in every row of the form, the
+// pair's greater resistor comes after none of them (bit 0 for leaf 2, bit 1 for leaf 3). The
+// splits give the pair the first places, so that its resistors are never bound from below.
+using PairBound = uint8_t;
+
+// Pair values are worked out in double arithmetic, which may place a pair of smaller
+// resistors a few units in the last place above one of greater: pairs are left out of a walk
+// only beyond this fraction of the bound.
+constexpr double kPairBoundSlack = 1e-12;
 
 // What the searches of every size over one list share: its values and their pairs.
 struct ListPairs {
@@ -300,6 +331,7 @@ class Search {
       splits_.push_back(&split);
       kindOfOrder_.push_back(KindsOfOrders(split));
     }
+    for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundOfPair(s));
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
 
@@ -421,26 +453,32 @@ class Search {
   }
 
   // Where a walk's next row lies: the side it is on, and the least distance from the target
-  // that a row placed there can have; none once the walk has no rows left.
+  // that a row placed there can have; none once the walk has no rows left. Where the pair
+  // next below is at or above the walk's ceiling (`outside`), the least distance is that of
+  // the ceiling, which no pair below it comes nearer than.
   struct Step {
     bool downward;
     double least;
+    bool outside;
     bool none() const { return std::isinf(least); }
   };
   template <Join join>
   Step Next(const Walk& walk, const SortedPairs& pairs, const Choice& choice) const {
     constexpr double kNone = HUGE_VAL;
-    const double below =
-        walk.down > 0 ? Joined<join>(pairs.Value(walk.down - 1), choice.a, choice.b) : 0;
-    const double above =
-        walk.up < pairs.size() ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
-    const double toBelow = walk.down > 0 ? target_ - below : kNone;
-    const double toAbove = walk.up < pairs.size() ? above - target_ : kNone;
+    const bool hasBelow = walk.down > 0;
+    const bool hasAbove = walk.up < pairs.size() && pairs.Value(walk.up) < walk.ceiling;
+    const double pairBelow = hasBelow ? std::min(pairs.Value(walk.down - 1), walk.ceiling) : 0;
+    const double below = hasBelow ? Joined<join>(pairBelow, choice.a, choice.b) : 0;
+    const double above = hasAbove ? Joined<join>(pairs.Value(walk.up), choice.a, choice.b) : 0;
+    const double toBelow = hasBelow ? target_ - below : kNone;
+    const double toAbove = hasAbove ? above - target_ : kNone;
     const bool downward = toBelow <= toAbove;
     const double distance = downward ? toBelow : toAbove;
-    if (distance == kNone) return {downward, kNone};
+    if (distance == kNone) return {downward, kNone, false};
+    const bool outside = downward && pairs.Value(walk.down - 1) >= walk.ceiling;
     return {downward,
-            distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance};
+            distance - kPlacingSlack * (downward ? below : above) - kDistanceSlack * distance,
+            outside};
   }
 
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
@@ -452,6 +490,15 @@ class Search {
     for (std::size_t steps = 0;; ++steps) {
       const Step step = Next<join>(walk, pairs, choice);
       if (step.none() || step.least > nearest.BoundAbove()) return false;
+      if (!walk.bounded) {
+        walk.ceiling = PairCeiling(walk.split, choice);
+        walk.bounded = true;
+        continue;
+      }
+      if (step.outside) {
+        walk.down = pairs.FirstAtOrAbove(walk.ceiling);
+        continue;
+      }
       if (steps == most) return true;
       const std::array<uint16_t, 2>& pair =
           step.downward ? pairs.Leaves(--walk.down) : pairs.Leaves(walk.up++);
@@ -467,13 +514,7 @@ class Search {
     std::array<uint8_t, kOrderCount> kindOf{};
     kindOf.fill(kNoKind);
     const auto size = static_cast<std::size_t>(size_);
-    std::size_t fillings = 1;
-    for (std::size_t p = 0; p < size; ++p) fillings *= size;
-    for (std::size_t code = 0; code < fillings; ++code) {
-      Indices filling{};
-      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
-        filling[p] = static_cast<uint16_t>(rest % size);
-      }
+    ForEachRankFilling([&](const Indices& filling) {
       const Indices sorted = Ascending(filling, size);
       const unsigned pattern = RepeatPattern(std::span<const uint16_t>(sorted.data(), size));
       for (const uint8_t k : distinct_[pattern]) {
@@ -485,8 +526,58 @@ class Search {
         kindOf[OrderOf(filling, size)] = k;
         break;
       }
-    }
+    });
     return kindOf;
+  }
+
+  // Calls visit(filling) for every filling of the places with the ranks 0 to size - 1, which
+  // stand for every way the resistors of a combination can compare.
+  template <typename Visit>
+  void ForEachRankFilling(const Visit& visit) const {
+    const auto size = static_cast<std::size_t>(size_);
+    std::size_t fillings = 1;
+    for (std::size_t p = 0; p < size; ++p) fillings *= size;
+    for (std::size_t code = 0; code < fillings; ++code) {
+      Indices filling{};
+      for (std::size_t p = 0, rest = code; p < size; ++p, rest /= size) {
+        filling[p] = static_cast<uint16_t>(rest % size);
+      }
+      visit(filling);
+    }
+  }
+
+  // Which of the others' leaves bound the pair in the rows the split's form makes, from the
+  // orders of the leaves that make a row.
+  PairBound BoundOfPair(std::size_t s) const {
+    const auto size = static_cast<std::size_t>(size_);
+    PairBound bound = 0b11;
+    ForEachRankFilling([&](const Indices& filling) {
+      if (kindOfOrder_[s][OrderOf(filling, size)] == kNoKind) return;
+      std::array<uint16_t, 4> leaves{};
+      for (std::size_t p = 0; p < size; ++p) leaves[splits_[s]->leafOfPlace[p]] = filling[p];
+      const uint16_t greatest = std::max(leaves[0], leaves[1]);
+      for (std::size_t leaf = 2; leaf < 4; ++leaf) {
+        if (leaf >= size || greatest > leaves[leaf]) {
+          bound &= static_cast<PairBound>(~(1u << (leaf - 2)));
+        }
+      }
+    });
+    return bound;
+  }
+
+  // The pair value from which on no pair makes a row of the split at `s` with this choice:
+  // above the pair of twice the least bounding leaf, which no pair of resistors no greater
+  // than it exceeds.
+  double PairCeiling(std::size_t s, const Choice& choice) const {
+    const PairBound bound = pairBounds_[s];
+    if (bound == 0) return HUGE_VAL;
+    uint16_t least = UINT16_MAX;
+    for (std::size_t leaf = 0; leaf < 2; ++leaf) {
+      if ((bound >> leaf & 1) != 0) least = std::min(least, choice.leaves[leaf]);
+    }
+    const double value = values_[least];
+    const double twice = splits_[s]->parallelPair ? value * value / (value + value) : value + value;
+    return twice * (1 + kPairBoundSlack);
   }
 
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
@@ -661,6 +752,7 @@ class Search {
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
   std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
+  std::vector<PairBound> pairBounds_;                          // by split: BoundOfPair
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and

@@ -77,6 +77,16 @@ SortedPairs::Stretch SortedPairs::Around(double value) const {
   return {firstOfBucket_[bucket], firstOfBucket_[bucket + 1]};
 }
 
+std::size_t SortedPairs::FirstAtOrAbove(double value) const {
+  const Stretch around = Around(value);
+  const auto first = pairs_.begin() + static_cast<std::ptrdiff_t>(around.first);
+  const auto last = pairs_.begin() + static_cast<std::ptrdiff_t>(around.last);
+  return static_cast<std::size_t>(
+      std::lower_bound(first, last, value,
+                       [](const Pair& pair, double bound) { return pair.value < bound; }) -
+      pairs_.begin());
+}
+
 long double SortedPairs::Bytes(long double pairs) {
   // The pairs, their copy while they are sorted, and the index.
   return pairs * (2 * sizeof(Pair) + sizeof(uint32_t));

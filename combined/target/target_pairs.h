@@ -30,6 +30,8 @@ class SortedPairs {
     std::size_t last;
   };
   Stretch Around(double value) const;
+  // The first pair at or above `value`, size() where every pair is below.
+  std::size_t FirstAtOrAbove(double value) const;
 
   // The bytes a list of `pairs` pairs takes at most, its index and its sorting included.
   static long double Bytes(long double pairs);

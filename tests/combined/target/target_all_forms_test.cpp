@@ -133,6 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallList{"Kit", {"10", "15", "22", "33", "47", "68", "100"}, "1"}),
     [](const testing::TestParamInfo<SmallList>& row) { return std::string(row.param.name); });
 
+// A dense list, every whole value up to 20, with every layout: rows tie by the thousand around
+// whole and half-ohm targets, and the first in the order of the rows are given.
+TEST(NearestCombinations, EveryLayoutOfADenseList) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 20; ++value) lines.push_back(std::to_string(value));
+  const std::vector<ResistorEntry> entries = Entries(lines);
+  for (const double target : {0.3, 2.5, 7.0, 12.25, 20.5, 33.0, 41.5, 59.7, 80.0, 81.0}) {
+    for (const int size : {2, 3, 4}) {
+      SCOPED_TRACE("target " + kw::FormatFloat(0, 6, target) + ", size " + std::to_string(size));
+      const std::vector<std::string> nearest = NearestOfEveryLayout(entries, size, 0.05, target, 5);
+      for (const std::size_t count : {std::size_t{1}, std::size_t{5}}) {
+        const std::vector<NearestCombination> found = FindNearestCombinations(
+            entries, size, 0.05, {}, target, static_cast<int>(count), nullptr, {.allForms = true});
+        EXPECT_EQ(Texts(found),
+                  std::vector<std::string>(nearest.begin(),
+                                           nearest.begin() + static_cast<std::ptrdiff_t>(
+                                                                 std::min(count, nearest.size()))))
+            << "count " << count;
+      }
+    }
+  }
+}
+
 // With every layout, each size's nearest row is at least as near as the pair buffer's.
 TEST(NearestCombinations, EveryLayoutIsNeverFartherThanThePairBuffer) {
   for (const auto& [series, from, to] :

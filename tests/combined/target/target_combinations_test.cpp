@@ -190,6 +190,25 @@ TEST(NearestCombinations, FarTargetsOfACrowdedList) {
   }
 }
 
+// A dense list, every whole value up to 40: around whole and half-ohm targets thousands of
+// rows tie in distance and printed value, red and plain ones among them, and only those first
+// in table order may be given.
+TEST(NearestCombinations, TiesOfADenseList) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 40; ++value) lines.push_back(std::to_string(value));
+  const std::vector<ResistorEntry> entries = Entries(lines);
+  for (const int size : {2, 3, 4}) {
+    const ResultTable table = BuildResultTable(entries, size, 0.05, {});
+    const std::vector<double> values = RowValues(table);
+    for (const double target : {0.2, 0.75, 2.5, 3.0, 17.25, 40.5, 61.5, 79.7, 100.0, 100.5, 119.5,
+                                133.3, 159.5, 160.0, 170.0}) {
+      for (const int count : {1, 5}) {
+        ExpectTheTablesRows(entries, table, values, size, 0.05, {}, target, count);
+      }
+    }
+  }
+}
+
 // Every option combination on one list, all 50 rows asked for.
 TEST(NearestCombinations, EachFourResistorOptionAsTheTable) {
   const std::vector<ResistorEntry> entries = Entries({"1", "2.2", "4.7k", "10k", "33k", "1M"});
