@@ -98,9 +98,11 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     return combinations_.Count() * part / partCount;
   };
   const std::span<const Kind> kinds = KindsOf(size_);
-  // Calls row(id, kind, key, entryLength) for every row of the part's combinations, in order,
-  // each key from keyOf(kind, values).
-  auto forEachRowKeyedBy = [&](std::size_t part, const auto& keyOf, const auto& row) {
+  // Calls combination(pattern, entryLength) for each of the part's combinations and then
+  // row(id, kind, key, entryLength) for each of its rows, in order, each key from
+  // keyOf(kind, values).
+  auto forEachRowKeyedBy = [&](std::size_t part, const auto& keyOf, const auto& combination,
+                               const auto& row) {
     const std::size_t first = firstCombination(part);
     const std::size_t last = firstCombination(part + 1);
     combinations_.ForEach(first, last, [&](std::size_t c, const Indices& at) {
@@ -116,6 +118,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
       const auto id = static_cast<RowId>(c * formCount);
       const auto pattern =
           RepeatPattern(std::span<const uint16_t>(at.data(), static_cast<std::size_t>(size_)));
+      combination(pattern, entryLength);
       for (const uint8_t form : rowForms[pattern]) {
         const std::size_t kind = enabledKinds_[form];
         row(id + form, kind, keyOf(kinds[kind], values), entryLength);
@@ -125,17 +128,28 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     Checkpoint(progress, (done == 0 ? 0 : (done - 1) % kCombinationsPerCheckpoint + 1) * formCount);
   };
   // Resistors from ReadResistorList are positive, which lets most keys come from doubles.
-  auto forEachRow = [&](std::size_t part, const auto& row) {
+  auto forEachRow = [&](std::size_t part, const auto& combination, const auto& row) {
     using Values = std::array<double, 4>;
     if (positiveEntries_) {
       forEachRowKeyedBy(
           part, [](const Kind& kind, const Values& v) { return PositiveRowFieldKey(kind, v); },
-          row);
+          combination, row);
     } else {
       forEachRowKeyedBy(
-          part, [](const Kind& kind, const Values& v) { return ExactRowFieldKey(kind, v); }, row);
+          part, [](const Kind& kind, const Values& v) { return ExactRowFieldKey(kind, v); },
+          combination, row);
     }
   };
+  // By repeat pattern, the longest text of a combination's rows whose field has 15 characters
+  // (as key 0's has), less its resistors' texts, which every form holds once; 0 for none.
+  // Only fields from 10^11 on are longer, so just those rows are measured one by one.
+  std::array<std::size_t, 8> longestPlainText{};
+  for (unsigned pattern = 0; pattern < rowForms.size(); ++pattern) {
+    for (const uint8_t form : rowForms[pattern]) {
+      longestPlainText[pattern] =
+          std::max(longestPlainText[pattern], writer_.TextLength(0, enabledKinds_[form], 0));
+    }
+  }
 
   std::vector<std::size_t> partMostRows;
   for (std::size_t part = 0; part < partCount; ++part) {
@@ -148,10 +162,18 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
     const auto part = static_cast<std::size_t>(partIndex);
     BucketBlocks::Filler& filler = fillers[part];
     std::size_t partLongest = 0;
-    forEachRow(part, [&](RowId id, std::size_t kind, FieldKey key, std::size_t entryLength) {
-      filler.Put(BucketOf(key), id);
-      partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
-    });
+    auto combination = [&](unsigned pattern, std::size_t entryLength) {
+      if (longestPlainText[pattern] != 0) {
+        partLongest = std::max(partLongest, longestPlainText[pattern] + entryLength);
+      }
+    };
+    forEachRow(part, combination,
+               [&](RowId id, std::size_t kind, FieldKey key, std::size_t entryLength) {
+                 filler.Put(BucketOf(key), id);
+                 if (key & kDigitStringKey) [[unlikely]] {
+                   partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
+                 }
+               });
     longest[part] = partLongest;
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
