@@ -183,7 +183,7 @@ run_tests() {
   "$wine" wineboot </dev/null >/dev/null 2>&1
   local status=0
   xvfb-run -a ctest --test-dir "$app_build" --output-on-failure --timeout 900 || status=$?
-  /usr/lib/wine/wineserver -k
+  /usr/lib/wine/wineserver -k 2>/dev/null || true  # it may have ended with the last test
   return "$status"
 }
 

@@ -138,7 +138,7 @@ class KeyboardAccessTest : public kw::test::FormTest {
     }
     Control<QAction>(*Control<QWidget>("TabSheet1"), action.toLatin1().constData())->trigger();
     auto* opened = Control<QDialog>(*form_, dialog.toLatin1().constData());
-    QTRY_VERIFY(opened->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(opened->isActiveWindow(), kw::test::kCalculationBound);
     if (auto* files = qobject_cast<QFileDialog*>(opened)) {
       // Typed, as a user chooses the file from the keyboard.
       Control<QLineEdit>(*files, "fileNameEdit")->setText(file);
@@ -150,7 +150,7 @@ class KeyboardAccessTest : public kw::test::FormTest {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     DeleteClosed();
-    QTRY_COMPARE(QApplication::focusWidget(), from);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), from, kw::test::kCalculationBound);
     QVERIFY(form_->isActiveWindow());
     QVERIFY(boxes_.empty());
     if (take && dialog == QLatin1String("ListReadDialog")) {

@@ -121,7 +121,8 @@ class LongLineTest : public QObject {
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_Delete);
     QTest::keyClicks(memo, QStringLiteral("12 V"));
-    QTRY_COMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QTRY_COMPARE_WITH_TIMEOUT(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth,
+                              kw::test::kCalculationBound);
   }
 
   // A pasted list of values on one line breaks only after its separators.

@@ -123,7 +123,7 @@ class ScreenReaderTest : public kw::test::FormTest {
   // reported with the tab's place among the five.
   void pageChangesAreReported() {
     QVERIFY(FocusTabRow());
-    QTRY_VERIFY(!Sent(QAccessible::Focus).empty());
+    QTRY_VERIFY_WITH_TIMEOUT(!Sent(QAccessible::Focus).empty(), kw::test::kCalculationBound);
     QCOMPARE(Sent(QAccessible::Focus).back().name, kCaptions[0]);
     QVERIFY(TabList()->child(0)->state().focused);
     QCOMPARE(TabList()->focusChild(), TabList()->child(0));

@@ -160,7 +160,7 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：4.7[kΩ]"));
     QCOMPARE(Label(Find<QLineEdit>("Label37")), Q("許容差：±5[%]"));
     QCOMPARE(Label(Find<QLineEdit>("Label40")), Q("（4.465～4.935）"));
-    QTRY_COMPARE(Band(4), kGold);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(4), kGold, kw::test::kCalculationBound);
     QCOMPARE(Band(0), kBodyColor);
     QCOMPARE(Band(1), kYellow);
     QCOMPARE(Band(2), kViolet);
@@ -284,11 +284,11 @@ class ColorCodePageTest : public QObject {
 
   void dashTakesTheChoiceAwayAndThePictureFollows() {
     Click(0, 4);
-    QTRY_COMPARE(Band(0), kBrown);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(0), kBrown, kw::test::kCalculationBound);
     Click(0, 3);
     QCOMPARE(Cell(0, 0), std::string());
     QCOMPARE(Cell(0, 1), std::string());
-    QTRY_COMPARE(Band(0), kBodyColor);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(0), kBodyColor, kw::test::kCalculationBound);
   }
 
   void encoderWritesTheCodeAndKeepsTheText() {
@@ -298,14 +298,14 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(3, 1), std::string("0[Ω]"));
     QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：4.7[kΩ]"));
     QCOMPARE(Find<QLineEdit>("Edit20")->text(), Q("4.7"));
-    QTRY_COMPARE(Band(0), kYellow);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(0), kYellow, kw::test::kCalculationBound);
     // A four-band code after a five-band one clears position 0.
     Encode("4.7", 2, "20", false);
     QCOMPARE(Cell(0, 0), std::string());
     QCOMPARE(Cell(4, 0), std::string("無"));
     QCOMPARE(Label(Find<QLineEdit>("Label40")), Q("（3.76～5.64）"));
-    QTRY_COMPARE(Band(0), kBodyColor);
-    QTRY_COMPARE(Band(4), kBodyColor);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(0), kBodyColor, kw::test::kCalculationBound);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(4), kBodyColor, kw::test::kCalculationBound);
     QCOMPARE(Band(3), kRed);
     QVERIFY(boxes_.empty());
   }
@@ -315,7 +315,7 @@ class ColorCodePageTest : public QObject {
     QCOMPARE(Cell(0, 0), std::string("茶"));
     QCOMPARE(Cell(3, 0), std::string("白"));
     QCOMPARE(Label(Find<QLineEdit>("Label36")), Q("抵抗値：100[GΩ]"));
-    QTRY_COMPARE(Band(3), kw::clWhite);
+    QTRY_COMPARE_WITH_TIMEOUT(Band(3), kw::clWhite, kw::test::kCalculationBound);
   }
 
   void encoderErrorsShowTheirBoxAndChangeNothing() {

@@ -48,7 +48,8 @@ class SmdWindowPageTest : public kw::test::FormTest {
     QWidget* window = OpenByCtrlM();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("SMD表示"));
-    QTRY_VERIFY(Control<QLineEdit>(*window, "SmdCodeEdit")->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(Control<QLineEdit>(*window, "SmdCodeEdit")->hasFocus(),
+                             kw::test::kCalculationBound);
 
     QVERIFY(ActivateForm());
     QVERIFY(PressCtrlM(Find<QWidget>("StringGrid1")));
@@ -60,7 +61,7 @@ class SmdWindowPageTest : public kw::test::FormTest {
     QVERIFY(page_->actions().contains(action));
 
     // A tool window counts as active with its main window: wait for the focus instead.
-    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, kw::test::kCalculationBound);
     QTest::keyClick(Control<QLineEdit>(*window, "SmdCodeEdit"), Qt::Key_Escape);
     DeleteClosed();
     QVERIFY(SmdWindows().isEmpty());

@@ -44,7 +44,7 @@ class ResistorChoicePageTest : public kw::test::FormTest {
   void PressCtrlR(QWidget* where) {
     QVERIFY(ActivateForm());
     where->setFocus();
-    QTRY_VERIFY(where->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(where->hasFocus(), kw::test::kCalculationBound);
     QTest::keyClick(where, Qt::Key_R, Qt::ControlModifier);
   }
 

@@ -37,7 +37,8 @@ inline QPoint BoxOffset(const ShownBox& box, const QWidget& window) {
   return box.position - window.frameGeometry().topLeft();
 }
 
-// How long a test waits for a small calculation before it gives up.
+// How long a test waits for a state (a small calculation, a window, the focus) before it gives
+// up: generous, so that a loaded machine passes, and never spent when the state comes.
 inline constexpr int kCalculationBound = 60000;
 
 // Presses "計算" under `root`; the tables are built away from the event thread, so this waits

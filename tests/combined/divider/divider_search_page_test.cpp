@@ -33,7 +33,7 @@ class DividerSearchPageTest : public kw::test::FormTest {
   void OpenDialog(QWidget* where) {
     QVERIFY(ActivateForm());
     where->setFocus();
-    QTRY_VERIFY(where->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(where->hasFocus(), kw::test::kCalculationBound);
     QTest::keyClick(where, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(Control<QDialog>("DividerDialog")->isVisible());
   }

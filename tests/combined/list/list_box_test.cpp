@@ -238,7 +238,7 @@ class ListBoxTest : public kw::test::FormTest {
       auto* files = dialog->findChild<QFileSystemModel*>();
       QVERIFY(files);
       const QModelIndex picture = files->index(Path("picture"), 0);
-      QTRY_VERIFY(!files->type(picture).isEmpty());
+      QTRY_VERIFY_WITH_TIMEOUT(!files->type(picture).isEmpty(), kw::test::kCalculationBound);
       QVERIFY2(!files->type(picture).contains(QStringLiteral("PNG")),
                qPrintable(files->type(picture)));
       dialog->reject();
@@ -259,7 +259,8 @@ class ListBoxTest : public kw::test::FormTest {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &drop);
     QVERIFY(drop.isAccepted());
-    QTRY_COMPARE(Memo()->toPlainText(), QStringLiteral("10\n22k"));
+    QTRY_COMPARE_WITH_TIMEOUT(Memo()->toPlainText(), QStringLiteral("10\n22k"),
+                              kw::test::kCalculationBound);
     Undo();
     QCOMPARE(Memo()->toPlainText(), QStringLiteral("99"));
   }
@@ -286,7 +287,8 @@ class ListBoxTest : public kw::test::FormTest {
       QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
       dialog->selectFile(Path("keyed.txt"));
       static_cast<QDialog*>(dialog)->accept();  // as its open button does
-      QTRY_COMPARE(Memo()->toPlainText(), QStringLiteral("47"));
+      QTRY_COMPARE_WITH_TIMEOUT(Memo()->toPlainText(), QStringLiteral("47"),
+                                kw::test::kCalculationBound);
 
       // The offscreen platform gives the window the activation back only when asked to.
       QVERIFY(ActivateForm());

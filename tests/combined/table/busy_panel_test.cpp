@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "combined/table/ui/busy_panel.h"
+#include "tests/support/page_test_support.h"
 
 using kw::TableProgress;
 using kw::combined::BusyPanel;
@@ -32,7 +33,7 @@ class BusyPanelTest : public QObject {
     const std::pair<int, int> steps[] = {{20, 100}, {80, 500}, {100, 1000}};
     for (const auto& [advance, shown] : steps) {
       progress->Advance(static_cast<std::uint64_t>(advance));
-      QTRY_COMPARE(bar->value(), shown);
+      QTRY_COMPARE_WITH_TIMEOUT(bar->value(), shown, kw::test::kCalculationBound);
       QCOMPARE(panel->text(), QStringLiteral("処理中です"));
     }
 

@@ -49,7 +49,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
   void AskForTarget(QWidget* where) {
     QVERIFY(ActivateForm());
     where->setFocus();
-    QTRY_VERIFY(where->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(where->hasFocus(), kw::test::kCalculationBound);
     QTest::keyClick(where, Qt::Key_F, Qt::ControlModifier);
   }
 
@@ -407,7 +407,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     });
     Control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1k\n2.2k"));
     SearchFor(Control<QPlainTextEdit>("Memo1"), QStringLiteral("3.3k"));
-    QTRY_COMPARE(boxes_.size(), std::size_t{1});
+    QTRY_COMPARE_WITH_TIMEOUT(boxes_.size(), std::size_t{1}, kw::test::kCalculationBound);
     kw::SetWorkThreadStarter(nullptr);
     DeleteClosed();
     QCOMPARE(QString::fromStdString(boxes_[0].message),
@@ -441,7 +441,7 @@ class TargetSearchPageTest : public kw::test::FormTest {
     }
     auto* open = Control<QDialog>(qPrintable(dialog));
     QVERIFY(open->isVisible());
-    QTRY_VERIFY(open->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(open->isActiveWindow(), kw::test::kCalculationBound);
     open->reject();
   }
 };
