@@ -124,10 +124,8 @@ void SmdWindow::ShowMessage(QLabel* label, const std::string& message) {
 }
 
 void AddSmdWindowAction(QWidget* page) {
-  auto* action = new QAction(QStringLiteral("SMD表示..."), page);
-  action->setObjectName(QStringLiteral("SmdWindowAction"));
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  AddPageAction(page, action);
+  QAction* action =
+      AddPageAction(page, "SMD表示...", "SmdWindowAction", QKeySequence(Qt::CTRL | Qt::Key_M));
   page->setContextMenuPolicy(Qt::ActionsContextMenu);
   QObject::connect(action, &QAction::triggered, page, [page] {
     if (RaiseOpenWindow(page->window(), SmdWindow::kName)) return;
