@@ -46,21 +46,25 @@ bool IsWordSign(char32_t c) {
   return c == '-' || c == '\'';
 }
 
+// The collation key of the next character of `text` from `pos` on, past the word signs where
+// they are skipped; false at the text's end.
+bool NextKey(std::string_view text, std::size_t& pos, bool skipWordSigns, uint32_t& key) {
+  while (pos < text.size()) {
+    const char32_t c = NextCodePoint(text, pos);
+    if (skipWordSigns && IsWordSign(c)) continue;
+    key = CollationKey(c);
+    return true;
+  }
+  return false;
+}
+
 int CompareKeys(std::string_view a, std::string_view b, bool skipWordSigns) {
   std::size_t i = 0, j = 0;
   while (true) {
-    char32_t ca = 0, cb = 0;
-    bool hasA = false, hasB = false;
-    while (i < a.size() && !hasA) {
-      ca = NextCodePoint(a, i);
-      hasA = !(skipWordSigns && IsWordSign(ca));
-    }
-    while (j < b.size() && !hasB) {
-      cb = NextCodePoint(b, j);
-      hasB = !(skipWordSigns && IsWordSign(cb));
-    }
+    uint32_t ka = 0, kb = 0;
+    const bool hasA = NextKey(a, i, skipWordSigns, ka);
+    const bool hasB = NextKey(b, j, skipWordSigns, kb);
     if (!hasA || !hasB) return hasA ? 1 : hasB ? -1 : 0;
-    const uint32_t ka = CollationKey(ca), kb = CollationKey(cb);
     if (ka != kb) return ka < kb ? -1 : 1;
   }
 }
@@ -97,6 +101,20 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 int CompareText(std::string_view a, std::string_view b) {
   const int primary = CompareKeys(a, b, true);
   return primary != 0 ? primary : CompareKeys(a, b, false);
+}
+
+// Any text that begins with `start` has start's characters first, decoded alike since an
+// ASCII character ends whatever precedes it, then others: its first comparison, which passes
+// over the word signs, is decided within `start` where they differ there or `text` ends
+// there, and a decision there is final.
+bool StartSortsAfter(std::string_view start, std::string_view text) {
+  std::size_t i = 0, j = 0;
+  while (true) {
+    uint32_t ks = 0, kt = 0;
+    if (!NextKey(start, i, true, ks)) return false;
+    if (!NextKey(text, j, true, kt)) return true;
+    if (ks != kt) return ks > kt;
+  }
 }
 
 bool SameText(std::string_view a, std::string_view b) {

@@ -14,6 +14,11 @@ int CompareText(std::string_view a, std::string_view b);
 
 bool SameText(std::string_view a, std::string_view b);
 
+// Whether the comparison puts every text that begins with `start` (and goes on, if at all,
+// with an ASCII character) after `text` by the characters past the word signs alone: the
+// first of them where the two differ is greater in `start`, or `text` ends first.
+bool StartSortsAfter(std::string_view start, std::string_view text);
+
 // Whether `part` occurs in `text`, exactly.
 bool ContainsStr(std::string_view text, std::string_view part);
 

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <span>
 
 #include "combined/table/combination_search.h"
 #include "combined/table/deviation.h"
 #include "combined/table/result_table.h"
 #include "combined/table/row_writer.h"
+#include "combined/target/entry_text_order.h"
 #include "combined/target/target_pairs.h"
 #include "platform/compare_text.h"
 #include "platform/machine_memory.h"
@@ -195,8 +198,9 @@ class SharedBound {
 // table order (the printed value, then the connection and its mark under the row comparison).
 class Nearest {
  public:
-  Nearest(const RowWriter& writer, std::size_t count, SharedBound* shared = nullptr)
-      : writer_(writer), count_(count), shared_(shared) {}
+  Nearest(const RowWriter& writer, const EntryTextOrder& textOrder, std::size_t count,
+          SharedBound* shared = nullptr)
+      : writer_(writer), textOrder_(textOrder), count_(count), shared_(shared) {}
 
   // The greatest distance at which a row could still be among the nearest.
   long double Bound() const {
@@ -214,6 +218,18 @@ class Nearest {
     return distance < last.distance || (distance == last.distance && key <= last.key);
   }
 
+  // Whether a row this far, printed so, whose text begins with the text of the entry at `rank`
+  // of the text order could be kept. Among rows as far and printed as the last one kept, a
+  // row whose start sorts after the last one's connection sorts after it.
+  bool MayTakeStarting(long double distance, FieldKey key, std::size_t rank) {
+    if (distance > Bound()) return false;
+    if (rows_.size() < count_) return true;
+    const Found& last = rows_.back();
+    if (distance != last.distance) return distance < last.distance;
+    if (key != last.key) return key < last.key;
+    return rank < FirstRankAfterLast();
+  }
+
   void Offer(const Found& row) {
     if (rows_.size() == count_ && !BeforeLast(row)) return;
     rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row,
@@ -221,6 +237,7 @@ class Nearest {
                  row);
     if (rows_.size() > count_) rows_.pop_back();
     lastConnection_.clear();
+    firstRankAfterLast_.reset();
     if (rows_.size() < count_) return;
     own_ = DoubleAtLeast(rows_.back().distance);
     if (shared_) shared_->Lower(rows_.back().distance);
@@ -241,12 +258,22 @@ class Nearest {
     const Found& last = rows_.back();
     if (row.distance != last.distance) return row.distance < last.distance;
     if (row.key != last.key) return row.key < last.key;
-    if (lastConnection_.empty()) {
-      writer_.AppendConnectionAndMark(lastConnection_, last.kind, last.indices, last.marked);
-    }
     connection_.clear();
     writer_.AppendConnectionAndMark(connection_, row.kind, row.indices, row.marked);
-    return CompareText(connection_, lastConnection_) < 0;
+    return CompareText(connection_, LastConnection()) < 0;
+  }
+
+  const std::string& LastConnection() {
+    if (lastConnection_.empty()) {
+      const Found& last = rows_.back();
+      writer_.AppendConnectionAndMark(lastConnection_, last.kind, last.indices, last.marked);
+    }
+    return lastConnection_;
+  }
+
+  std::size_t FirstRankAfterLast() {
+    if (!firstRankAfterLast_) firstRankAfterLast_ = textOrder_.FirstStartingAfter(LastConnection());
+    return *firstRankAfterLast_;
   }
 
   std::string Connection(const Found& row) const {
@@ -256,11 +283,13 @@ class Nearest {
   }
 
   const RowWriter& writer_;
+  const EntryTextOrder& textOrder_;
   std::size_t count_;
   SharedBound* shared_;
   double own_ = HUGE_VAL;
   std::vector<Found> rows_;
-  std::string lastConnection_;  // the last row's, once written; empty until then
+  std::string lastConnection_;                     // the last row's, once written; empty until then
+  std::optional<std::size_t> firstRankAfterLast_;  // of the last row's connection, once known
   std::string connection_;
 };
 
@@ -287,26 +316,51 @@ using PairBound = uint8_t;
 // only beyond this fraction of the bound.
 constexpr double kPairBoundSlack = 1e-12;
 
-// What the searches of every size over one list share: its values and their pairs.
+// Whether every sum of up to four of the (positive) values is a double exactly, and so the
+// same in every grouping and precision: the values are whole multiples of the lowest bit any
+// of them has, each below 2^51 of those, so that their sums stay below 2^53.
+bool SumsOfFourAreExact(const std::vector<double>& values) {
+  int lowestBit = std::numeric_limits<int>::max();
+  double greatest = 0;
+  for (const double value : values) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto significand = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    lowestBit = std::min(lowestBit, exponent - 53 + std::countr_zero(significand));
+    greatest = std::max(greatest, value);
+  }
+  return lowestBit + 53 <= std::numeric_limits<double>::max_exponent &&
+         greatest < std::ldexp(1.0, lowestBit + 51);
+}
+
+// What the searches of every size over one list share: its values, the text order of its
+// entries and the pairs.
 struct ListPairs {
   // `parts` as the search's; 0 for as many as pay.
-  ListPairs(const std::vector<ResistorEntry>& entries, int parts, TableProgress* progress) {
+  ListPairs(const std::vector<ResistorEntry>& entries, int parts, TableProgress* progress)
+      : textOrder(entries) {
     for (const ResistorEntry& entry : entries) values.push_back(entry.value);
+    exactSums = SumsOfFourAreExact(values);
     // The two lists are sorted side by side where the search runs in parts: sorting is much
     // of what the search does.
     if (parts == 0) parts = PartCount(values.size() * values.size());
     if (parts == 1) {
       for (std::size_t list = 0; list < 2; ++list)
-        pairs[list] = SortedPairs(values, list == 1, progress);
+        pairs[list] = SortedPairs(values, list == 1, textOrder.Entries(), progress);
       return;
     }
     RunInParts(2, [&](int part) {
-      pairs[static_cast<std::size_t>(part)] = SortedPairs(values, part == 1, progress);
+      pairs[static_cast<std::size_t>(part)] =
+          SortedPairs(values, part == 1, textOrder.Entries(), progress);
     });
   }
 
   std::vector<double> values;
-  std::array<SortedPairs, 2> pairs;  // series, parallel
+  EntryTextOrder textOrder;
+  bool exactSums = false;
+  // Series, parallel. Pairs of equal value come in the text order of their first resistor,
+  // the one a row whose text begins with the pair begins with.
+  std::array<SortedPairs, 2> pairs;
 };
 
 // What the parts of the search of one size share, read-only.
@@ -320,16 +374,18 @@ class Search {
         writer_(entries, size),
         kinds_(KindsOf(size, true)),
         values_(list.values),
+        textOrder_(list.textOrder),
         pairs_(list.pairs) {
     for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
       distinct_[pattern] = DistinctKinds(size, pattern, options, allForms);
     }
     for (const Split& split : kSplits) {
-      const bool enabled = std::any_of(distinct_[0].begin(), distinct_[0].end(),
-                                       [&](uint8_t k) { return kinds_[k].form == split.form; });
-      if (!enabled) continue;
+      const auto kind = std::find_if(distinct_[0].begin(), distinct_[0].end(),
+                                     [&](uint8_t k) { return kinds_[k].form == split.form; });
+      if (kind == distinct_[0].end()) continue;
       splits_.push_back(&split);
       kindOfOrder_.push_back(KindsOfOrders(split));
+      sumRuns_.push_back(list.exactSums && FormOf(kinds_[*kind]).group == FormGroup::Series);
     }
     for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundOfPair(s));
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
@@ -353,7 +409,7 @@ class Search {
       found[static_cast<std::size_t>(part)] =
           SearchPart(firstOther, first, last, count, bound, progress);
     });
-    Nearest nearest(writer_, count);
+    Nearest nearest(writer_, textOrder_, count);
     for (const std::vector<Found>& rows : found) {
       for (const Found& row : rows) nearest.Offer(row);
     }
@@ -482,8 +538,8 @@ class Search {
   }
 
   // Walks on from where `walk` stands, nearer rows first, offering each row, until no row
-  // further on can be among the nearest or `most` rows are walked past. True when stopped by
-  // `most`.
+  // further on can be among the nearest or `most` steps (a row, or a run of OfferRun) are
+  // walked. True when stopped by `most`.
   template <Join join>
   bool Continue(Walk& walk, const Choice& choice, Nearest& nearest, std::size_t most) const {
     const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
@@ -500,8 +556,37 @@ class Search {
         continue;
       }
       if (steps == most) return true;
+      if (sumRuns_[walk.split]) {
+        OfferRun<join>(walk, step.downward, choice, nearest);
+        continue;
+      }
       const std::array<uint16_t, 2>& pair =
           step.downward ? pairs.Leaves(--walk.down) : pairs.Leaves(walk.up++);
+      Offer(walk.split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
+    }
+  }
+
+  // Walks past the walk's next run of pairs of equal value on its side, for a split whose
+  // rows are sums and a list whose sums are exact: every row of the run then has the run's
+  // value, and its text begins with the text of its pair's first resistor, in whose text
+  // order the run holds its pairs. So once a pair's row cannot be kept for its distance,
+  // printed value and first text, neither can any after it in the run, now or once better
+  // rows are kept: where millions of rows tie, only the few whose texts sort first are
+  // looked at.
+  template <Join join>
+  void OfferRun(Walk& walk, bool downward, const Choice& choice, Nearest& nearest) const {
+    const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
+    const double pairValue = pairs.Value(downward ? walk.down - 1 : walk.up);
+    const std::size_t first = downward ? pairs.FirstAtOrAbove(pairValue) : walk.up;
+    const std::size_t end =
+        downward ? walk.down : pairs.FirstAtOrAbove(std::nextafter(pairValue, HUGE_VAL));
+    (downward ? walk.down : walk.up) = downward ? first : end;
+    const double value = Joined<join>(pairValue, choice.a, choice.b);
+    const long double distance = RowDistance(value, target_);
+    const FieldKey key = FieldKeyOf(value);
+    for (std::size_t at = first; at < end; ++at) {
+      const std::array<uint16_t, 2>& pair = pairs.Leaves(at);
+      if (!nearest.MayTakeStarting(distance, key, textOrder_.RankOf(pair[0]))) return;
       Offer(walk.split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
     }
   }
@@ -672,7 +757,7 @@ class Search {
           seeds.pop_back();
         });
     std::sort(seeds.begin(), seeds.end());
-    Nearest nearest(writer_, count, &bound);
+    Nearest nearest(writer_, textOrder_, count, &bound);
     std::vector<std::pair<Walk, Choice>> cut;
     const auto walkOn = [&](Walk walk, const Choice& choice, auto join) {
       if (Continue<decltype(join)::value>(walk, choice, nearest, FirstWalkLength(count))) {
@@ -748,11 +833,13 @@ class Search {
   RowWriter writer_;
   std::span<const Kind> kinds_;
   const std::vector<double>& values_;
+  const EntryTextOrder& textOrder_;
   const std::array<SortedPairs, 2>& pairs_;       // series, parallel
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
   std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
   std::vector<PairBound> pairBounds_;                          // by split: BoundOfPair
+  std::vector<bool> sumRuns_;                                  // by split: OfferRun applies
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and
@@ -784,8 +871,8 @@ long double NearestCombinationsMemory(std::size_t entryCount) {
   // Pairs number their resistors in 16 bits.
   if (entryCount > std::numeric_limits<uint16_t>::max() + std::size_t{1}) return HUGE_VALL;
   const auto n = static_cast<long double>(entryCount);
-  // The two pair lists, and per resistor its value and texts.
-  constexpr long double kBytesPerEntry = 128;
+  // The two pair lists, and per resistor its value, its texts and their order.
+  constexpr long double kBytesPerEntry = 192;
   return 2 * SortedPairs::Bytes(n * (n + 1) / 2) + n * kBytesPerEntry;
 }
 

@@ -47,7 +47,9 @@ struct NearestSearchOptions {
 // side while rows could still be among the nearest: about n² work and memory for n² pairs,
 // not n⁴. The choices whose rows come nearest the target are walked first, so that the others
 // are bounded at once wherever the target lies, far beyond every row too; parts share the
-// bound they have reached. Values are worked
+// bound they have reached. Where every sum of the list's values is exact, the series rows of
+// pairs of one value tie exactly, and are looked at in the order of their first texts only
+// until they sort after the rows kept. Values are worked
 // out in the table's own formulas only for the rows walked past. Lists with a value that is
 // not positive, where the values no longer grow with the pairs, are searched in their table
 // (without the layouts the tables do not hold).

@@ -40,11 +40,12 @@ void SortByBits(std::vector<Record>& records, TableProgress* progress) {
 }  // namespace
 
 // A long list takes a while to pair and sort: the search can be stopped between its resistors
-// and between the sort's digits.
+// and between the sort's digits. The sort keeps the order in which the pairs are made among
+// equal values.
 SortedPairs::SortedPairs(const std::vector<double>& values, bool parallel,
-                         TableProgress* progress) {
+                         const std::vector<uint16_t>& firstOrder, TableProgress* progress) {
   pairs_.reserve(values.size() * (values.size() + 1) / 2);
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  for (const std::size_t i : firstOrder) {
     Checkpoint(progress);
     for (std::size_t j = i; j < values.size(); ++j) {
       const double a = values[i], b = values[j];

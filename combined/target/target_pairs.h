@@ -13,11 +13,13 @@ namespace kw::combined {
 // in ascending order of the join's value worked out in double, with an index that finds where
 // a value falls among them at once rather than by halving: the join values' bit patterns,
 // which order as the values do, cut at a fixed bit into about as many buckets as there are
-// pairs.
+// pairs. Pairs of equal value come in the order of their first resistor in `firstOrder`,
+// which lists every index of `values` once.
 class SortedPairs {
  public:
   SortedPairs() = default;
-  SortedPairs(const std::vector<double>& values, bool parallel, TableProgress* progress);
+  SortedPairs(const std::vector<double>& values, bool parallel,
+              const std::vector<uint16_t>& firstOrder, TableProgress* progress);
 
   std::size_t size() const { return pairs_.size(); }
   double Value(std::size_t at) const { return pairs_[at].value; }

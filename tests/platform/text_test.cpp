@@ -67,6 +67,50 @@ TEST(CompareText, FoldsCaseAndWeighsHyphensOnlyBetweenOtherwiseEqualTexts) {
   EXPECT_EQ(kw::CompareText("co-op", "coop"), -kw::CompareText("coop", "co-op"));
 }
 
+// Whether every text that begins with a start sorts after a text: where it does, the start
+// followed by anything ASCII sorts after it (the low control and space characters, the word
+// signs and the letters included); where it does not, here the start alone does not.
+TEST(CompareText, StartSortsAfterATextWhereEveryContinuationDoes) {
+  struct Case {
+    const char* start;
+    const char* text;
+    bool after;
+  };
+  const Case cases[] = {
+      {"10", "1 S 499 S 1000", true},  // a digit after a space
+      {"1", "1 S 499 S 1000", false},  // the start ends first
+      {"1", "10 S 5", false},
+      {"2", "10 S 5", true},
+      {"1.5", "1 S 5", true},  // a sign after a space
+      {"1", "1.5 S 5", false},
+      {"1-0", "1 S 5", true},      // the hyphen does not count first
+      {"1e-0", "1e0 S 5", false},  // equal but for the hyphen
+      {"1K", "1k S 5", false},     // case folded
+      {"1k", "10 S 5", true},      // a letter after a digit
+      {"+3", "04 S 5", false},     // a sign before a digit
+      {"04", "+3 S 5", true},
+      {"12", "1-", true},  // the text ends first, its hyphen passed over
+      {"1", "1-", false},
+      {"1'", "1-", false},    // only the word signs decide
+      {"１", "9 S 5", true},  // a full-width digit after the letters
+      {"", "1", false},
+      {"-", "1", false},
+      {"1", "", true},
+  };
+  const char* const continuations[] = {"", "\x01", " ", " S 1", "*", "-", "'", "0", "z"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " against " + c.text);
+    EXPECT_EQ(kw::StartSortsAfter(c.start, c.text), c.after);
+    if (!c.after) {
+      EXPECT_LE(kw::CompareText(c.start, c.text), 0);
+      continue;
+    }
+    for (const char* rest : continuations) {
+      EXPECT_GT(kw::CompareText(std::string(c.start) + rest, c.text), 0) << "rest " << rest;
+    }
+  }
+}
+
 TEST(TextHelpers, ReplaceAndContain) {
   EXPECT_EQ(kw::ReplaceAll("aKbKK", "K", "k"), "akbkk");
   EXPECT_EQ(kw::ReplaceAll("aaa", "aa", "b"), "ba");  // left to right, no overlaps

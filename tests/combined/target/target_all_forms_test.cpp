@@ -133,13 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SmallList{"Kit", {"10", "15", "22", "33", "47", "68", "100"}, "1"}),
     [](const testing::TestParamInfo<SmallList>& row) { return std::string(row.param.name); });
 
-// A dense list, every whole value up to 20, with every layout: rows tie by the thousand around
-// whole and half-ohm targets, and the first in the order of the rows are given.
-TEST(NearestCombinations, EveryLayoutOfADenseList) {
-  std::vector<std::string> lines;
-  for (int value = 1; value <= 20; ++value) lines.push_back(std::to_string(value));
-  const std::vector<ResistorEntry> entries = Entries(lines);
-  for (const double target : {0.3, 2.5, 7.0, 12.25, 20.5, 33.0, 41.5, 59.7, 80.0, 81.0}) {
+// With every layout, each size's five nearest rows and the first of them against every row
+// looked at one by one.
+void ExpectEveryLayoutsTies(const std::vector<ResistorEntry>& entries,
+                            const std::vector<double>& targets) {
+  for (const double target : targets) {
     for (const int size : {2, 3, 4}) {
       SCOPED_TRACE("target " + kw::FormatFloat(0, 6, target) + ", size " + std::to_string(size));
       const std::vector<std::string> nearest = NearestOfEveryLayout(entries, size, 0.05, target, 5);
@@ -154,6 +152,21 @@ TEST(NearestCombinations, EveryLayoutOfADenseList) {
       }
     }
   }
+}
+
+// A dense list, every whole value up to 20, with every layout: rows tie by the thousand around
+// whole and half-ohm targets, and the first in the order of the rows are given.
+TEST(NearestCombinations, EveryLayoutOfADenseList) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 20; ++value) lines.push_back(std::to_string(value));
+  ExpectEveryLayoutsTies(Entries(lines),
+                         {0.3, 2.5, 7.0, 12.25, 20.5, 33.0, 41.5, 59.7, 80.0, 81.0});
+}
+
+// The same where texts sort apart from their values, halves and quarters among them.
+TEST(NearestCombinations, EveryLayoutOfADenseListWrittenUnusually) {
+  ExpectEveryLayoutsTies(Entries(kw::test::UnusuallyWrittenWholeValues(12)),
+                         {0.0625, 0.75, 3.0, 10.25, 12.5, 20.5, 30.0, 47.5, 48.0, 60.0});
 }
 
 // With every layout, each size's nearest row is at least as near as the pair buffer's.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -190,24 +191,80 @@ TEST(NearestCombinations, FarTargetsOfACrowdedList) {
   }
 }
 
-// A dense list, every whole value up to 40: around whole and half-ohm targets thousands of
-// rows tie in distance and printed value, red and plain ones among them, and only those first
-// in table order may be given.
-TEST(NearestCombinations, TiesOfADenseList) {
-  std::vector<std::string> lines;
-  for (int value = 1; value <= 40; ++value) lines.push_back(std::to_string(value));
-  const std::vector<ResistorEntry> entries = Entries(lines);
-  for (const int size : {2, 3, 4}) {
+// The search against its tables for each size and target, count 1 and 5: where rows tie in
+// distance and printed value by the thousand, only those first in table order may be given.
+void ExpectTheTablesTies(const std::vector<ResistorEntry>& entries, const std::vector<int>& sizes,
+                         const std::vector<double>& targets) {
+  for (const int size : sizes) {
+    SCOPED_TRACE("size " + std::to_string(size));
     const ResultTable table = BuildResultTable(entries, size, 0.05, {});
     const std::vector<double> values = RowValues(table);
-    for (const double target : {0.2, 0.75, 2.5, 3.0, 17.25, 40.5, 61.5, 79.7, 100.0, 100.5, 119.5,
-                                133.3, 159.5, 160.0, 170.0}) {
+    for (const double target : targets) {
       for (const int count : {1, 5}) {
         ExpectTheTablesRows(entries, table, values, size, 0.05, {}, target, count);
       }
     }
   }
 }
+
+// A dense list, every whole value up to 40: around whole and half-ohm targets thousands of
+// rows tie in distance and printed value, red and plain ones among them, and only those first
+// in table order may be given.
+TEST(NearestCombinations, TiesOfADenseList) {
+  std::vector<std::string> lines;
+  for (int value = 1; value <= 40; ++value) lines.push_back(std::to_string(value));
+  ExpectTheTablesTies(Entries(lines), {2, 3, 4},
+                      {0.2, 0.75, 2.5, 3.0, 17.25, 40.5, 61.5, 79.7, 100.0, 100.5, 119.5, 133.3,
+                       159.5, 160.0, 170.0});
+}
+
+// Every tenth of an ohm from 0.1 to `most` ohms: decimals whose sums are not exact, so that
+// pairs of one value in double arithmetic make rows of values that differ.
+std::vector<std::string> Tenths(int most) {
+  std::vector<std::string> lines;
+  for (int tenths = 1; tenths <= 10 * most; ++tenths) {
+    lines.push_back(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+  }
+  return lines;
+}
+
+struct DenseTies {
+  const char* name;
+  std::vector<std::string> lines;
+  std::vector<int> sizes;
+  std::vector<double> targets;
+};
+
+void PrintTo(const DenseTies& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NearestCombinationsOfDenseLists : public testing::TestWithParam<DenseTies> {};
+
+TEST_P(NearestCombinationsOfDenseLists, TieAsTheTable) {
+  const DenseTies& c = GetParam();
+  ExpectTheTablesTies(Entries(c.lines), c.sizes, c.targets);
+}
+
+// Exact hits, halves between rows, below every row and far beyond them.
+INSTANTIATE_TEST_SUITE_P(
+    NearestCombinations, NearestCombinationsOfDenseLists,
+    testing::Values(DenseTies{"TextsSortingApartUpToSixty",
+                              kw::test::UnusuallyWrittenWholeValues(60),
+                              {2, 3},
+                              {0.125, 0.2,   0.75,  2.625, 3.0,   10.0,  12.5,
+                               17.25, 40.5,  61.5,  79.7,  100.0, 100.5, 119.5,
+                               120.0, 133.3, 150.0, 160.0, 180.0, 181.0, 1e6}},
+                    DenseTies{"TextsSortingApartUpToSixteen",
+                              kw::test::UnusuallyWrittenWholeValues(16),
+                              {4},
+                              {0.0625, 0.1, 0.75, 1.0, 2.5, 3.0, 7.0, 10.25, 12.5, 17.25, 20.5,
+                               31.5, 33.0, 40.0, 47.75, 59.7, 64.0, 64.5, 1e5}},
+                    DenseTies{"TenthsUpToSix",
+                              Tenths(6),
+                              {2, 3},
+                              {0.05, 0.3, 0.6, 0.7, 1.5, 3.0, 3.05, 6.6, 9.9, 12.0, 17.95, 18.0}}),
+    [](const testing::TestParamInfo<DenseTies>& row) { return std::string(row.param.name); });
 
 // Every option combination on one list, all 50 rows asked for.
 TEST(NearestCombinations, EachFourResistorOptionAsTheTable) {
