@@ -19,14 +19,17 @@ EntryTextOrder::EntryTextOrder(const std::vector<ResistorEntry>& entries)
   }
 }
 
-// Along the order the texts' first comparison never falls, and whether a text's start sorts
-// after `text` is decided by that comparison alone: once a rank's text does, every later
-// one's does.
-std::size_t EntryTextOrder::FirstStartingAfter(std::string_view text) const {
-  return static_cast<std::size_t>(std::partition_point(texts_.begin(), texts_.end(),
-                                                       [text](const std::string& start) {
-                                                         return !StartSortsAfter(start, text);
-                                                       }) -
+// Along the order the texts' first comparison never falls, nor does it with the same lead
+// before each, and whether a start sorts after `text` is decided by that comparison alone:
+// once a rank's does, every later one's does.
+std::size_t EntryTextOrder::FirstStartingAfter(std::string_view lead, std::string_view text) const {
+  std::string start(lead);
+  const auto notAfter = [&](const std::string& entryText) {
+    start.resize(lead.size());
+    start += entryText;
+    return !StartSortsAfter(start, text);
+  };
+  return static_cast<std::size_t>(std::partition_point(texts_.begin(), texts_.end(), notAfter) -
                                   texts_.begin());
 }
 

@@ -21,10 +21,10 @@ class EntryTextOrder {
   // An entry's place in Entries().
   std::size_t RankOf(std::size_t entry) const { return ranks_[entry]; }
 
-  // The first rank from which on every row text that begins with its entry's text (and a
-  // literal that begins with an ASCII character) sorts after `text`; the entry count where
-  // none does.
-  std::size_t FirstStartingAfter(std::string_view text) const;
+  // The first rank from which on every row text that begins with `lead` (ASCII), its entry's
+  // text and a literal that begins with an ASCII character sorts after `text`; the entry count
+  // where none does.
+  std::size_t FirstStartingAfter(std::string_view lead, std::string_view text) const;
 
  private:
   std::vector<std::string> texts_;  // by rank

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <span>
 
@@ -194,13 +195,31 @@ class SharedBound {
   std::atomic<double> bound_{HUGE_VAL};
 };
 
+// How a row's text starts: its form's lead (the text before its first resistor's, one of the
+// search's leads) and the text rank of its first resistor.
+struct RowStart {
+  std::size_t lead;
+  std::size_t rank;
+};
+
+// The texts rows start with: the entries' text order and the forms' leads.
+struct RowStarts {
+  const EntryTextOrder& order;
+  std::vector<std::string> leads;
+};
+
 // The nearest rows found so far, at most `count`, in their final order: nearer first, then in
 // table order (the printed value, then the connection and its mark under the row comparison).
 class Nearest {
  public:
-  Nearest(const RowWriter& writer, const EntryTextOrder& textOrder, std::size_t count,
+  // `starts` may be null where MayTakeStarting is not asked.
+  Nearest(const RowWriter& writer, const RowStarts* starts, std::size_t count,
           SharedBound* shared = nullptr)
-      : writer_(writer), textOrder_(textOrder), count_(count), shared_(shared) {}
+      : writer_(writer),
+        starts_(starts),
+        count_(count),
+        shared_(shared),
+        firstRanksAfterLast_(starts ? starts->leads.size() : 0) {}
 
   // The greatest distance at which a row could still be among the nearest.
   long double Bound() const {
@@ -218,16 +237,16 @@ class Nearest {
     return distance < last.distance || (distance == last.distance && key <= last.key);
   }
 
-  // Whether a row this far, printed so, whose text begins with the text of the entry at `rank`
-  // of the text order could be kept. Among rows as far and printed as the last one kept, a
-  // row whose start sorts after the last one's connection sorts after it.
-  bool MayTakeStarting(long double distance, FieldKey key, std::size_t rank) {
+  // Whether a row this far, printed so and starting so could be kept. Among rows as far and
+  // printed as the last one kept, a row whose start sorts after the last one's connection
+  // sorts after it.
+  bool MayTakeStarting(long double distance, FieldKey key, const RowStart& start) {
     if (distance > Bound()) return false;
     if (rows_.size() < count_) return true;
     const Found& last = rows_.back();
     if (distance != last.distance) return distance < last.distance;
     if (key != last.key) return key < last.key;
-    return rank < FirstRankAfterLast();
+    return start.rank < FirstRankAfterLast(start.lead);
   }
 
   void Offer(const Found& row) {
@@ -237,7 +256,7 @@ class Nearest {
                  row);
     if (rows_.size() > count_) rows_.pop_back();
     lastConnection_.clear();
-    firstRankAfterLast_.reset();
+    std::fill(firstRanksAfterLast_.begin(), firstRanksAfterLast_.end(), std::nullopt);
     if (rows_.size() < count_) return;
     own_ = DoubleAtLeast(rows_.back().distance);
     if (shared_) shared_->Lower(rows_.back().distance);
@@ -271,9 +290,10 @@ class Nearest {
     return lastConnection_;
   }
 
-  std::size_t FirstRankAfterLast() {
-    if (!firstRankAfterLast_) firstRankAfterLast_ = textOrder_.FirstStartingAfter(LastConnection());
-    return *firstRankAfterLast_;
+  std::size_t FirstRankAfterLast(std::size_t lead) {
+    std::optional<std::size_t>& first = firstRanksAfterLast_[lead];
+    if (!first) first = starts_->order.FirstStartingAfter(starts_->leads[lead], LastConnection());
+    return *first;
   }
 
   std::string Connection(const Found& row) const {
@@ -283,13 +303,14 @@ class Nearest {
   }
 
   const RowWriter& writer_;
-  const EntryTextOrder& textOrder_;
+  const RowStarts* starts_;
   std::size_t count_;
   SharedBound* shared_;
   double own_ = HUGE_VAL;
   std::vector<Found> rows_;
-  std::string lastConnection_;                     // the last row's, once written; empty until then
-  std::optional<std::size_t> firstRankAfterLast_;  // of the last row's connection, once known
+  std::string lastConnection_;  // the last row's, once written; empty until then
+  // By lead: FirstStartingAfter the last row's connection, once known.
+  std::vector<std::optional<std::size_t>> firstRanksAfterLast_;
   std::string connection_;
 };
 
@@ -337,29 +358,29 @@ bool SumsOfFourAreExact(const std::vector<double>& values) {
 // entries and the pairs.
 struct ListPairs {
   // `parts` as the search's; 0 for as many as pay.
-  ListPairs(const std::vector<ResistorEntry>& entries, int parts, TableProgress* progress)
-      : textOrder(entries) {
+  ListPairs(const std::vector<ResistorEntry>& entries, int parts, TableProgress* progress) {
     for (const ResistorEntry& entry : entries) values.push_back(entry.value);
-    exactSums = SumsOfFourAreExact(values);
+    std::vector<uint16_t> firstOrder(values.size());
+    std::iota(firstOrder.begin(), firstOrder.end(), uint16_t{0});
+    if (SumsOfFourAreExact(values)) firstOrder = textOrder.emplace(entries).Entries();
     // The two lists are sorted side by side where the search runs in parts: sorting is much
     // of what the search does.
     if (parts == 0) parts = PartCount(values.size() * values.size());
     if (parts == 1) {
       for (std::size_t list = 0; list < 2; ++list)
-        pairs[list] = SortedPairs(values, list == 1, textOrder.Entries(), progress);
+        pairs[list] = SortedPairs(values, list == 1, firstOrder, progress);
       return;
     }
     RunInParts(2, [&](int part) {
-      pairs[static_cast<std::size_t>(part)] =
-          SortedPairs(values, part == 1, textOrder.Entries(), progress);
+      pairs[static_cast<std::size_t>(part)] = SortedPairs(values, part == 1, firstOrder, progress);
     });
   }
 
   std::vector<double> values;
-  EntryTextOrder textOrder;
-  bool exactSums = false;
+  // Where every sum of the values is exact, by which tied series rows are passed over.
+  std::optional<EntryTextOrder> textOrder;
   // Series, parallel. Pairs of equal value come in the text order of their first resistor,
-  // the one a row whose text begins with the pair begins with.
+  // the one a row whose text begins with the pair begins with, where there is one.
   std::array<SortedPairs, 2> pairs;
 };
 
@@ -374,7 +395,6 @@ class Search {
         writer_(entries, size),
         kinds_(KindsOf(size, true)),
         values_(list.values),
-        textOrder_(list.textOrder),
         pairs_(list.pairs) {
     for (unsigned pattern = 0; pattern < distinct_.size(); ++pattern) {
       distinct_[pattern] = DistinctKinds(size, pattern, options, allForms);
@@ -385,8 +405,10 @@ class Search {
       if (kind == distinct_[0].end()) continue;
       splits_.push_back(&split);
       kindOfOrder_.push_back(KindsOfOrders(split));
-      sumRuns_.push_back(list.exactSums && FormOf(kinds_[*kind]).group == FormGroup::Series);
+      leadOf_.push_back(LeadIndex(PiecesOf(kinds_[*kind]).literal[0]));
+      sumRows_.push_back(FormOf(kinds_[*kind]).group == FormGroup::Series);
     }
+    if (list.textOrder) starts_.emplace(RowStarts{*list.textOrder, std::move(leads_)});
     for (std::size_t s = 0; s < splits_.size(); ++s) pairBounds_.push_back(BoundOfPair(s));
     if (!splits_.empty() && tolerance != 0) writer_.SetRanges(tolerance, LongestText());
   }
@@ -409,7 +431,7 @@ class Search {
       found[static_cast<std::size_t>(part)] =
           SearchPart(firstOther, first, last, count, bound, progress);
     });
-    Nearest nearest(writer_, textOrder_, count);
+    Nearest nearest(writer_, nullptr, count);
     for (const std::vector<Found>& rows : found) {
       for (const Found& row : rows) nearest.Offer(row);
     }
@@ -556,7 +578,7 @@ class Search {
         continue;
       }
       if (steps == most) return true;
-      if (sumRuns_[walk.split]) {
+      if (starts_ && !splits_[walk.split]->parallelPair) {
         OfferRun<join>(walk, step.downward, choice, nearest);
         continue;
       }
@@ -566,28 +588,47 @@ class Search {
     }
   }
 
-  // Walks past the walk's next run of pairs of equal value on its side, for a split whose
-  // rows are sums and a list whose sums are exact: every row of the run then has the run's
-  // value, and its text begins with the text of its pair's first resistor, in whose text
-  // order the run holds its pairs. So once a pair's row cannot be kept for its distance,
-  // printed value and first text, neither can any after it in the run, now or once better
-  // rows are kept: where millions of rows tie, only the few whose texts sort first are
-  // looked at.
+  // Walks past the walk's next run of pairs of equal value on its side, for a split of a
+  // series pair where the list's sums are exact. Every form of such a split takes its pair's
+  // resistors only through their sum and sums of all its resistors, all of them exact: the
+  // rows of the run share one value, known once one row is made (or at once from the join,
+  // where the rows are sums). A row's text starts with its form's lead and then its first
+  // resistor's text: one of the choice's (the same for the whole run), or the pair's first,
+  // in whose text order the run holds its pairs. So once a pair's row cannot be kept for its
+  // distance, printed value and start, no later pair's can, now or once better rows are kept:
+  // where millions of rows tie, only the few whose texts sort first are made. A pair whose
+  // greater resistor exceeds what the choice bounds it by makes no row and is passed over.
+  // Kept out of line: the walks of the other splits, inlined where they are called, are the
+  // search's hottest loop.
   template <Join join>
-  void OfferRun(Walk& walk, bool downward, const Choice& choice, Nearest& nearest) const {
+  [[gnu::noinline]] void OfferRun(Walk& walk, bool downward, const Choice& choice,
+                                  Nearest& nearest) const {
     const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
     const double pairValue = pairs.Value(downward ? walk.down - 1 : walk.up);
     const std::size_t first = downward ? pairs.FirstAtOrAbove(pairValue) : walk.up;
     const std::size_t end =
         downward ? walk.down : pairs.FirstAtOrAbove(std::nextafter(pairValue, HUGE_VAL));
     (downward ? walk.down : walk.up) = downward ? first : end;
-    const double value = Joined<join>(pairValue, choice.a, choice.b);
-    const long double distance = RowDistance(value, target_);
-    const FieldKey key = FieldKeyOf(value);
+    const std::size_t firstLeaf = splits_[walk.split]->leafOfPlace[0];
+    const uint16_t greatest = GreatestInPair(walk.split, choice);
+    std::optional<std::pair<long double, FieldKey>> placed;  // the run's, once known
+    if (sumRows_[walk.split]) {
+      const double value = Joined<join>(pairValue, choice.a, choice.b);
+      placed.emplace(RowDistance(value, target_), FieldKeyOf(value));
+    }
     for (std::size_t at = first; at < end; ++at) {
       const std::array<uint16_t, 2>& pair = pairs.Leaves(at);
-      if (!nearest.MayTakeStarting(distance, key, textOrder_.RankOf(pair[0]))) return;
-      Offer(walk.split, {pair[0], pair[1], choice.leaves[0], choice.leaves[1]}, nearest);
+      const std::array<uint16_t, 4> leaves{pair[0], pair[1], choice.leaves[0], choice.leaves[1]};
+      const RowStart start{leadOf_[walk.split], starts_->order.RankOf(leaves[firstLeaf])};
+      if (placed && !nearest.MayTakeStarting(placed->first, placed->second, start)) return;
+      if (pair[1] > greatest) continue;
+      const std::optional<Made> made = Make(walk.split, leaves);
+      if (!made) continue;
+      if (!placed) {
+        placed.emplace(RowDistance(made->value, target_), FieldKeyOf(made->value));
+        if (!nearest.MayTakeStarting(placed->first, placed->second, start)) return;
+      }
+      Offer(*made, placed->first, nearest);
     }
   }
 
@@ -650,38 +691,67 @@ class Search {
     return bound;
   }
 
+  // The greatest resistor a pair of the split at `s` can hold in a row with this choice: the
+  // least of the choice's leaves that bound the pair; UINT16_MAX where none does.
+  uint16_t GreatestInPair(std::size_t s, const Choice& choice) const {
+    uint16_t least = UINT16_MAX;
+    for (std::size_t leaf = 0; leaf < 2; ++leaf) {
+      if ((pairBounds_[s] >> leaf & 1) != 0) least = std::min(least, choice.leaves[leaf]);
+    }
+    return least;
+  }
+
   // The pair value from which on no pair makes a row of the split at `s` with this choice:
   // above the pair of twice the least bounding leaf, which no pair of resistors no greater
   // than it exceeds.
   double PairCeiling(std::size_t s, const Choice& choice) const {
-    const PairBound bound = pairBounds_[s];
-    if (bound == 0) return HUGE_VAL;
-    uint16_t least = UINT16_MAX;
-    for (std::size_t leaf = 0; leaf < 2; ++leaf) {
-      if ((bound >> leaf & 1) != 0) least = std::min(least, choice.leaves[leaf]);
-    }
-    const double value = values_[least];
+    if (pairBounds_[s] == 0) return HUGE_VAL;
+    const double value = values_[GreatestInPair(s, choice)];
     const double twice = splits_[s]->parallelPair ? value * value / (value + value) : value + value;
     return twice * (1 + kPairBoundSlack);
   }
 
+  // A row of the table: its kind, its resistors ascending, their values and its value.
+  struct Made {
+    uint8_t kind;
+    Indices sorted;
+    std::array<double, 4> values;
+    double value;
+  };
+
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
-  void Offer(std::size_t s, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
+  std::optional<Made> Make(std::size_t s, const std::array<uint16_t, 4>& leaves) const {
     const auto size = static_cast<std::size_t>(size_);
     Indices filling{};
     for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[splits_[s]->leafOfPlace[p]];
     const uint8_t k = kindOfOrder_[s][OrderOf(filling, size)];
-    if (k == kNoKind) return;
-    const Indices sorted = Ascending(filling, size);
-    std::array<double, 4> values{};
-    for (std::size_t p = 0; p < size; ++p) values[p] = values_[sorted[p]];
-    const double value = FastKindValue(kinds_[k], values);
-    const long double distance = RowDistance(value, target_);
+    if (k == kNoKind) return std::nullopt;
+    Made made{k, Ascending(filling, size), {}, 0};
+    for (std::size_t p = 0; p < size; ++p) made.values[p] = values_[made.sorted[p]];
+    made.value = FastKindValue(kinds_[k], made.values);
+    return made;
+  }
+
+  void Offer(const Made& made, long double distance, Nearest& nearest) const {
     if (distance > nearest.Bound()) return;
-    const FieldKey key = FieldKeyOf(value);
+    const FieldKey key = FieldKeyOf(made.value);
     if (!nearest.MayTake(distance, key)) return;
-    nearest.Offer(
-        {distance, key, value, k, IsMarked(std::span(values.data(), size), tolerance_), sorted});
+    const auto size = static_cast<std::size_t>(size_);
+    nearest.Offer({distance, key, made.value, made.kind,
+                   IsMarked(std::span(made.values.data(), size), tolerance_), made.sorted});
+  }
+
+  void Offer(std::size_t s, const std::array<uint16_t, 4>& leaves, Nearest& nearest) const {
+    const std::optional<Made> made = Make(s, leaves);
+    if (made) Offer(*made, RowDistance(made->value, target_), nearest);
+  }
+
+  // The place of a form's lead among the leads, added where it is new.
+  std::size_t LeadIndex(std::string_view lead) {
+    const auto at = std::find(leads_.begin(), leads_.end(), lead);
+    if (at != leads_.end()) return static_cast<std::size_t>(at - leads_.begin());
+    leads_.emplace_back(lead);
+    return leads_.size() - 1;
   }
 
   // Calls visit(at, walk, choice, join) for the walk of every `stride`th choice of
@@ -757,7 +827,7 @@ class Search {
           seeds.pop_back();
         });
     std::sort(seeds.begin(), seeds.end());
-    Nearest nearest(writer_, textOrder_, count, &bound);
+    Nearest nearest(writer_, starts_ ? &*starts_ : nullptr, count, &bound);
     std::vector<std::pair<Walk, Choice>> cut;
     const auto walkOn = [&](Walk walk, const Choice& choice, auto join) {
       if (Continue<decltype(join)::value>(walk, choice, nearest, FirstWalkLength(count))) {
@@ -833,13 +903,15 @@ class Search {
   RowWriter writer_;
   std::span<const Kind> kinds_;
   const std::vector<double>& values_;
-  const EntryTextOrder& textOrder_;
   const std::array<SortedPairs, 2>& pairs_;       // series, parallel
   std::array<std::vector<uint8_t>, 8> distinct_;  // by repeat pattern
   std::vector<const Split*> splits_;
   std::vector<std::array<uint8_t, kOrderCount>> kindOfOrder_;  // by split: KindsOfOrders
   std::vector<PairBound> pairBounds_;                          // by split: BoundOfPair
-  std::vector<bool> sumRuns_;                                  // by split: OfferRun applies
+  std::vector<std::string> leads_;                             // while the splits are set up
+  std::vector<std::size_t> leadOf_;                            // by split: its form's, in starts_
+  std::vector<bool> sumRows_;                                  // by split: its rows are sums
+  std::optional<RowStarts> starts_;  // where the list's sums are exact and OfferRun applies
 };
 
 // For values that are not all positive, where a join no longer grows with its pair (and

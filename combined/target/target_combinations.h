@@ -47,12 +47,12 @@ struct NearestSearchOptions {
 // side while rows could still be among the nearest: about n² work and memory for n² pairs,
 // not n⁴. The choices whose rows come nearest the target are walked first, so that the others
 // are bounded at once wherever the target lies, far beyond every row too; parts share the
-// bound they have reached. Where every sum of the list's values is exact, the series rows of
-// pairs of one value tie exactly, and are looked at in the order of their first texts only
-// until they sort after the rows kept. Values are worked
-// out in the table's own formulas only for the rows walked past. Lists with a value that is
-// not positive, where the values no longer grow with the pairs, are searched in their table
-// (without the layouts the tables do not hold).
+// bound they have reached. Values are worked out in the table's own formulas only for the
+// rows walked past. Where every sum of the list's values is exact, the rows of a series pair's
+// forms made by pairs of one value tie exactly, and are looked at in the order of their texts'
+// starts only until those sort after the rows kept. Lists with a value that is not positive,
+// where the values no longer grow with the pairs, are searched in their table (without the
+// layouts the tables do not hold).
 //
 // Raises std::bad_alloc before it starts when the machine cannot give what the search needs
 // beside the memory other work holds, and holds its memory as reserved while it runs. Raises

@@ -29,17 +29,20 @@ TEST(EntryTextOrder, RanksTheTextsAndFindsWhereTheyStartToSortAfterAText) {
               0)
         << "rank " << rank;
   }
-  for (const std::string text :
-       {"1 S 5 S 9*", "1e0 S 9 ", "10 S 04", "1.5 S 2", "+3 S +3", "9", "1k S 1k", "", "zz"}) {
-    SCOPED_TRACE(text);
-    const std::size_t first = order.FirstStartingAfter(text);
-    ASSERT_LE(first, entries.size());
-    for (std::size_t rank = 0; rank < entries.size(); ++rank) {
-      const std::string& start = entries[order.Entries()[rank]].text;
-      if (rank >= first) {
-        EXPECT_GT(kw::CompareText(start + " S 04", text), 0) << start;
-      } else {
-        EXPECT_LE(kw::CompareText(start, text), 0) << start;
+  // Rows that start with a resistor's text, or with a bracket before it.
+  for (const std::string lead : {"", "("}) {
+    for (const std::string text : {"1 S 5 S 9*", "1e0 S 9 ", "10 S 04", "1.5 S 2", "+3 S +3", "9",
+                                   "1k S 1k", "", "zz", "(1 S 5) P 9", "(1e0 S 9) P 9"}) {
+      SCOPED_TRACE("lead " + lead + ", text " + text);
+      const std::size_t first = order.FirstStartingAfter(lead, text);
+      ASSERT_LE(first, entries.size());
+      for (std::size_t rank = 0; rank < entries.size(); ++rank) {
+        const std::string start = lead + entries[order.Entries()[rank]].text;
+        if (rank >= first) {
+          EXPECT_GT(kw::CompareText(start + " S 04", text), 0) << start;
+        } else {
+          EXPECT_LE(kw::CompareText(start, text), 0) << start;
+        }
       }
     }
   }
