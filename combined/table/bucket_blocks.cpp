@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/large_buffer.h"
+
 namespace kw::combined {
 
 namespace {
@@ -54,8 +56,20 @@ BucketBlocks::Filler::Filler(BucketBlocks& blocks, std::size_t firstBlock, std::
 uint32_t BucketBlocks::Filler::NewBlock(uint32_t bucket) {
   if (usedBlocks_ == blockCount_) throw std::bad_alloc();
   const uint32_t block = usedBlocks_++;
+  if (block % kPreparedBlocks == 0) PrepareAhead(block);
   blocks_->blockBuckets_[firstBlock_ + block] = static_cast<uint16_t>(bucket);
   return block * static_cast<uint32_t>(kBlockRows);
+}
+
+// The blocks a filler takes next are made ready for writing a stretch ahead of it, so that
+// their pages come in one call each stretch rather than a fault each.
+void BucketBlocks::Filler::PrepareAhead(uint32_t block) {
+  const uint32_t from = block == 0 ? 0 : block + kPreparedBlocks;
+  const uint32_t end = std::min(blockCount_, block + 2 * kPreparedBlocks);
+  if (from < end) {
+    PrepareForWriting(slots_ + std::size_t{from} * kBlockRows,
+                      std::size_t{end - from} * kBlockRows * sizeof(RowId));
+  }
 }
 
 // The rows of the bucket's part-filled blocks, one per filler at most, moved to the front of

@@ -42,6 +42,9 @@ class BucketBlocks {
     friend class BucketBlocks;
     Filler(BucketBlocks& blocks, std::size_t firstBlock, std::size_t endBlock);
     uint32_t NewBlock(uint32_t bucket);
+    // 64 KB of blocks: as quick as more, and little memory touched before it is needed.
+    static constexpr uint32_t kPreparedBlocks = 256;
+    void PrepareAhead(uint32_t block);
 
     BucketBlocks* blocks_;
     std::size_t firstBlock_;
