@@ -1,6 +1,5 @@
 #include "combined/table/bucket_blocks.h"
 
-#include <sys/mman.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,13 +68,6 @@ uint32_t BucketBlocks::Filler::NewBlock(uint32_t bucket) {
                      .fetch_add(kRunBlocks, std::memory_order_relaxed);
     if (nextBlock_ >= blockCount) throw std::bad_alloc();
     runEnd_ = std::min(nextBlock_ + kRunBlocks, blockCount);
-    {
-      auto a = reinterpret_cast<std::uintptr_t>(slots_ + nextBlock_ * kBlockRows);
-      auto e = reinterpret_cast<std::uintptr_t>(slots_ + runEnd_ * kBlockRows);
-      a = (a + 4095) & ~std::uintptr_t{4095};
-      e &= ~std::uintptr_t{4095};
-      if (e > a) madvise(reinterpret_cast<void*>(a), e - a, MADV_POPULATE_WRITE);
-    }
   }
   const std::size_t block = nextBlock_++;
   blocks_->blockBuckets_[block] = static_cast<uint16_t>(bucket);
