@@ -5,6 +5,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace kw {
@@ -40,6 +41,20 @@ void* AllocateBuffer(std::size_t bytes) {
   return reinterpret_cast<void*>(start);
 }
 
+void PrepareForWriting(void* at, std::size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<std::uintptr_t>(at);
+  const std::uintptr_t start = (first + page - 1) & ~(page - 1);
+  const std::uintptr_t end = (first + bytes) & ~(page - 1);
+  // Refused before Linux 5.14 or when memory is short; the pages then fault in as written.
+  if (start < end) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+  (void)at;
+  (void)bytes;
+#endif
+}
+
 void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
   if (bytes < kLargeBytes) {
     ::operator delete(buffer);
@@ -53,6 +68,8 @@ void FreeBuffer(void* buffer, std::size_t bytes) noexcept {
 void* AllocateBuffer(std::size_t bytes) {
   return ::operator new(bytes);
 }
+
+void PrepareForWriting(void*, std::size_t) noexcept {}
 
 void FreeBuffer(void* buffer, std::size_t) noexcept {
   ::operator delete(buffer);

@@ -13,6 +13,11 @@ namespace kw {
 // one still closes at once. Raises std::bad_alloc when the memory is refused.
 void* AllocateBuffer(std::size_t bytes);
 
+// Makes the pages of bytes at .. at + bytes - 1 of a buffer ready for writing in one call
+// instead of a fault per page at its first write, where the system can; elsewhere, and for
+// pages only partly in the stretch, the pages fault in as they are written.
+void PrepareForWriting(void* at, std::size_t bytes) noexcept;
+
 // Gives back what AllocateBuffer gave for the same `bytes`.
 void FreeBuffer(void* buffer, std::size_t bytes) noexcept;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "platform/large_buffer.h"
 #include "platform/parallel_parts.h"
 
 namespace kw::combined {
@@ -68,6 +69,9 @@ uint32_t BucketBlocks::Filler::NewBlock(uint32_t bucket) {
                      .fetch_add(kRunBlocks, std::memory_order_relaxed);
     if (nextBlock_ >= blockCount) throw std::bad_alloc();
     runEnd_ = std::min(nextBlock_ + kRunBlocks, blockCount);
+    // Its pages come in one call rather than a fault each.
+    PrepareForWriting(slots_ + nextBlock_ * kBlockRows,
+                      (runEnd_ - nextBlock_) * kBlockRows * sizeof(RowId));
   }
   const std::size_t block = nextBlock_++;
   blocks_->blockBuckets_[block] = static_cast<uint16_t>(bucket);

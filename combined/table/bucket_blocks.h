@@ -85,8 +85,9 @@ class BucketBlocks {
   static constexpr uint16_t kNoBucket = kBucketCount;
   static_assert(kBucketCount < UINT16_MAX, "a block's bucket fits in 16 bits");
   static constexpr uint32_t kNoBlock = UINT32_MAX;
-  // The blocks a filler takes from the store at a time: few enough that the runs' unused ends
-  // cost nothing, many enough that the parts seldom meet at the store's counter.
+  // The blocks a filler takes from the store at a time, 64 KB: few enough that the runs'
+  // unused ends cost nothing, many enough that the parts seldom meet at the store's counter
+  // and that asking for a run's pages at once is as quick as asking for more.
   static constexpr std::size_t kRunBlocks = 256;
 
   struct PartFilled {

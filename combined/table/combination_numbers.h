@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,16 +26,20 @@ class CombinationNumbers {
   // The bytes the runs of `count` entries take, for a memory estimate.
   static long double Bytes(std::size_t count, int size);
 
-  // Calls visit(number, indices) for the combinations first .. last - 1 in order.
+  // Calls visit(number, indices, count) for the combinations first .. last - 1 in order, a
+  // stretch at a time: the `count` combinations from `number` on, whose indices are `indices`
+  // but for the last index, which counts up from there.
   template <typename Visit>
-  void ForEach(std::size_t first, std::size_t last, Visit&& visit) const {
+  void ForEachStretch(std::size_t first, std::size_t last, Visit&& visit) const {
     if (first >= last) return;
     std::size_t run = RunOf(first);
     Indices at = IndicesOf(first);
     const auto lastPlace = static_cast<std::size_t>(size_ - 1);
-    for (std::size_t number = first; number < last; ++number) {
-      visit(number, static_cast<const Indices&>(at));
-      if (++at[lastPlace] == count_ && ++run < runs_.size()) at = runs_[run].head;
+    for (std::size_t number = first; number < last;) {
+      const std::size_t count = std::min(count_ - at[lastPlace], last - number);
+      visit(number, static_cast<const Indices&>(at), count);
+      number += count;
+      if (++run < runs_.size()) at = runs_[run].head;
     }
   }
 

@@ -11,6 +11,7 @@
 #include "combined/table/combination_search.h"
 #include "combined/table/connection_ranks.h"
 #include "combined/table/row_field_key.h"
+#include "combined/table/row_placement.h"
 #include "combined/table/row_text.h"
 #include "combined/table/value_buckets.h"
 #include "platform/compare_text.h"
@@ -19,14 +20,6 @@
 #include "platform/parallel_parts.h"
 
 namespace kw::combined {
-
-namespace {
-
-// How often the building looks at its progress: often enough to stop and to report within a
-// fraction of a second, seldom enough to cost nothing.
-constexpr std::size_t kCombinationsPerCheckpoint = 4096;
-
-}  // namespace
 
 ResultTable::ResultTable(std::vector<ResistorEntry> entries, int size, double tolerance,
                          const FourResistorOptions& options, TableProgress* progress)
@@ -80,16 +73,23 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   const MemoryReservation reserved(bytes);
   combinations_ = CombinationNumbers(entries_.size(), size_);
 
-  // By repeat pattern: the places among the enabled forms of the forms that make a row.
-  const std::size_t formCount = enabledKinds_.size();
-  std::array<std::vector<uint8_t>, 8> rowForms;
-  for (unsigned pattern = 0; pattern < rowForms.size(); ++pattern) {
+  RowPlan plan;
+  plan.size = size_;
+  for (const ResistorEntry& entry : entries_) plan.values.push_back(entry.value);
+  plan.positiveEntries = positiveEntries_;
+  plan.enabledKinds = enabledKinds_;
+  for (unsigned pattern = 0; pattern < plan.rowForms.size(); ++pattern) {
     for (const uint8_t kind : DistinctKinds(size_, pattern, options)) {
       const auto form = std::find(enabledKinds_.begin(), enabledKinds_.end(), kind);
-      rowForms[pattern].push_back(static_cast<uint8_t>(form - enabledKinds_.begin()));
+      plan.rowForms[pattern].push_back(static_cast<uint8_t>(form - enabledKinds_.begin()));
+      // Only fields from 10^11 on are longer than key 0's, so just those rows are measured
+      // one by one.
+      plan.longestPlainText[pattern] =
+          std::max(plan.longestPlainText[pattern], writer_.TextLength(0, kind, 0));
     }
   }
   Checkpoint(progress);
+  const std::size_t formCount = enabledKinds_.size();
   const std::size_t mostRows = combinations_.Count() * formCount;
   ExpectWork(progress, mostRows);
   const int parts = BucketBlocks::PartsFor(mostRows);
@@ -97,59 +97,6 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   auto firstCombination = [&](std::size_t part) {
     return combinations_.Count() * part / partCount;
   };
-  const std::span<const Kind> kinds = KindsOf(size_);
-  // Calls combination(pattern, entryLength) for each of the part's combinations and then
-  // row(id, kind, key, entryLength) for each of its rows, in order, each key from
-  // keyOf(kind, values).
-  auto forEachRowKeyedBy = [&](std::size_t part, const auto& keyOf, const auto& combination,
-                               const auto& row) {
-    const std::size_t first = firstCombination(part);
-    const std::size_t last = firstCombination(part + 1);
-    combinations_.ForEach(first, last, [&](std::size_t c, const Indices& at) {
-      if ((c - first) % kCombinationsPerCheckpoint == 0 && c != first) {
-        Checkpoint(progress, kCombinationsPerCheckpoint * formCount);
-      }
-      std::array<double, 4> values{};
-      std::size_t entryLength = 0;
-      for (std::size_t p = 0; p < static_cast<std::size_t>(size_); ++p) {
-        values[p] = entries_[at[p]].value;
-        entryLength += writer_.EntryLength(at[p]);
-      }
-      const auto id = static_cast<RowId>(c * formCount);
-      const auto pattern =
-          RepeatPattern(std::span<const uint16_t>(at.data(), static_cast<std::size_t>(size_)));
-      combination(pattern, entryLength);
-      for (const uint8_t form : rowForms[pattern]) {
-        const std::size_t kind = enabledKinds_[form];
-        row(id + form, kind, keyOf(kinds[kind], values), entryLength);
-      }
-    });
-    const std::size_t done = last - first;
-    Checkpoint(progress, (done == 0 ? 0 : (done - 1) % kCombinationsPerCheckpoint + 1) * formCount);
-  };
-  // Resistors from ReadResistorList are positive, which lets most keys come from doubles.
-  auto forEachRow = [&](std::size_t part, const auto& combination, const auto& row) {
-    using Values = std::array<double, 4>;
-    if (positiveEntries_) {
-      forEachRowKeyedBy(
-          part, [](const Kind& kind, const Values& v) { return PositiveRowFieldKey(kind, v); },
-          combination, row);
-    } else {
-      forEachRowKeyedBy(
-          part, [](const Kind& kind, const Values& v) { return ExactRowFieldKey(kind, v); },
-          combination, row);
-    }
-  };
-  // By repeat pattern, the longest text of a combination's rows whose field has 15 characters
-  // (as key 0's has), less its resistors' texts, which every form holds once; 0 for none.
-  // Only fields from 10^11 on are longer, so just those rows are measured one by one.
-  std::array<std::size_t, 8> longestPlainText{};
-  for (unsigned pattern = 0; pattern < rowForms.size(); ++pattern) {
-    for (const uint8_t form : rowForms[pattern]) {
-      longestPlainText[pattern] =
-          std::max(longestPlainText[pattern], writer_.TextLength(0, enabledKinds_[form], 0));
-    }
-  }
 
   std::vector<std::size_t> partMostRows;
   for (std::size_t part = 0; part < partCount; ++part) {
@@ -160,21 +107,8 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   std::vector<std::size_t> longest(partCount, 0);
   RunInParts(parts, [&](int partIndex) {
     const auto part = static_cast<std::size_t>(partIndex);
-    BucketBlocks::Filler& filler = fillers[part];
-    std::size_t partLongest = 0;
-    auto combination = [&](unsigned pattern, std::size_t entryLength) {
-      if (longestPlainText[pattern] != 0) {
-        partLongest = std::max(partLongest, longestPlainText[pattern] + entryLength);
-      }
-    };
-    forEachRow(part, combination,
-               [&](RowId id, std::size_t kind, FieldKey key, std::size_t entryLength) {
-                 filler.Put(BucketOf(key), id);
-                 if (key & kDigitStringKey) [[unlikely]] {
-                   partLongest = std::max(partLongest, writer_.TextLength(key, kind, entryLength));
-                 }
-               });
-    longest[part] = partLongest;
+    longest[part] = PlaceRows(plan, writer_, combinations_, firstCombination(part),
+                              firstCombination(part + 1), fillers[part], progress);
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
   rows_.Finish(std::move(fillers));
@@ -203,7 +137,7 @@ FieldKey ResultTable::KeyOf(const Row& row) const {
 }
 
 FieldKey ResultTable::RowKey(const Kind& kind, const std::array<double, 4>& values) const {
-  return positiveEntries_ ? PositiveRowFieldKey(kind, values) : ExactRowFieldKey(kind, values);
+  return RowFieldKey(positiveEntries_, kind, values);
 }
 
 std::size_t ResultTable::BucketAt(std::size_t row) const {

@@ -22,4 +22,10 @@ inline FieldKey ExactRowFieldKey(const Kind& kind, const std::array<double, 4>& 
   return ExactRowFieldKey(kind, values);
 }
 
+// The row's key the cheaper way where the resistors are known to be all positive.
+inline FieldKey RowFieldKey(bool positiveEntries, const Kind& kind,
+                            const std::array<double, 4>& values) {
+  return positiveEntries ? PositiveRowFieldKey(kind, values) : ExactRowFieldKey(kind, values);
+}
+
 }  // namespace kw::combined

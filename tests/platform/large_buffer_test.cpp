@@ -1,5 +1,6 @@
-// Buffers of every size hold what is written into them, from the first byte to the last, and a
-// refused one is std::bad_alloc, which the table's memory fault is made from.
+// Buffers of every size hold what is written into them, from the first byte to the last, also
+// where their pages were made ready for writing in between, and a refused one is
+// std::bad_alloc, which the table's memory fault is made from.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,7 +19,14 @@ TEST(LargeBuffer, HoldsWhatIsWrittenAtEverySize) {
   for (const std::size_t bytes : {std::size_t{1}, 32 * kMiB - 1, 32 * kMiB, 65 * kMiB + 3}) {
     SCOPED_TRACE(bytes);
     auto* buffer = static_cast<unsigned char*>(kw::AllocateBuffer(bytes));
-    for (std::size_t at = 0; at < bytes; at += 4096)
+    // The first half written before its pages are made ready with the rest, from a byte that
+    // starts no page, the second half after.
+    const std::size_t half = bytes / 2;
+    for (std::size_t at = 0; at < half; at += 4096)
+      buffer[at] = static_cast<unsigned char>(at >> 12);
+    kw::PrepareForWriting(buffer + 3, bytes - 3);
+    kw::PrepareForWriting(buffer, 0);
+    for (std::size_t at = (half + 4095) / 4096 * 4096; at < bytes; at += 4096)
       buffer[at] = static_cast<unsigned char>(at >> 12);
     buffer[bytes - 1] = 0xA5;
     for (std::size_t at = 0; at < bytes - 1; at += 4096)

@@ -1,5 +1,5 @@
 // A combination's number gives back its indices, in the order the search visits them, across
-// runs of every length and the blocks that find a run.
+// runs of every length and the blocks that find a run, and a part of them stretch by stretch.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,16 +33,24 @@ TEST(CombinationNumbers, NumbersFollowTheSearchOrder) {
       for (std::size_t n = 0; n < expected.size(); ++n) {
         ASSERT_EQ(numbers.IndicesOf(n), expected[n]) << n;
       }
-      // From any start to any end, as a part of the work visits them.
-      for (const std::size_t first : {std::size_t{0}, expected.size() / 3, expected.size() - 1}) {
-        std::size_t next = first;
-        numbers.ForEach(first, expected.size(),
-                        [&](std::size_t n, const CombinationNumbers::Indices& at) {
-                          ASSERT_EQ(n, next);
-                          ASSERT_EQ(at, expected[n]) << n;
-                          ++next;
-                        });
-        ASSERT_EQ(next, expected.size());
+      // From any start to any end, as a part of the work visits them, a stretch of
+      // combinations that differ in their last index at a time.
+      const std::size_t all = expected.size();
+      for (const std::size_t first : {std::size_t{0}, all / 3, all - 1}) {
+        for (const std::size_t end : {first + 1, (first + all) / 2 + 1, all}) {
+          std::size_t next = first;
+          numbers.ForEachStretch(
+              first, end, [&](std::size_t n, CombinationNumbers::Indices at, std::size_t stretch) {
+                ASSERT_EQ(n, next);
+                ASSERT_GT(stretch, 0u);
+                for (std::size_t c = n; c < n + stretch; ++c) {
+                  ASSERT_EQ(at, expected[c]) << c;
+                  ++at[static_cast<std::size_t>(size - 1)];
+                }
+                next += stretch;
+              });
+          ASSERT_EQ(next, end) << first << " to " << end;
+        }
       }
     }
   }
