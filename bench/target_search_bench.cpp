@@ -131,20 +131,18 @@ void BM_ThousandValuesInParts(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandValuesInParts)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// Targets on the dense list where rows tie by the million (on whole values, and halfway
-// between them), and anywhere; against targets anywhere on the spread list. Five rows, one
-// part.
-void BM_DenseAgainstSpread(benchmark::State& state) {
+// Dense targets against targets anywhere on the spread list, each pair one after the other:
+// the mean CPU time of each, and the worst dense target against the spread mean. Five rows,
+// one part.
+template <typename DenseTarget>
+void DenseAgainstSpread(benchmark::State& state, const DenseTarget& denseTarget) {
   const std::vector<ResistorEntry> dense = WholeValuesTo1000();
   const std::vector<ResistorEntry> spread = ThousandValues();
   std::mt19937 random(17);
-  const double ties[] = {2499.7, 2500.5, 1000, 333.5, 1234, 3999.5, 0.75, 17.25};
   double denseCpu = 0, spreadCpu = 0, worstDense = 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    const double target =
-        i < std::size(ties) ? ties[i] : std::uniform_real_distribution<double>(0.3, 4000)(random);
-    ++i;
+    const double target = denseTarget(i++, random);
     const double cpu = CpuOf([&] { SearchEachSize(dense, target, 5, 1); });
     denseCpu += cpu;
     worstDense = std::max(worstDense, cpu);
@@ -156,7 +154,35 @@ void BM_DenseAgainstSpread(benchmark::State& state) {
   state.counters["ratio"] = denseCpu / spreadCpu;
   state.counters["worst_ratio"] = worstDense / (spreadCpu / targets);
 }
-BENCHMARK(BM_DenseAgainstSpread)->Iterations(16)->Unit(benchmark::kMillisecond);
+
+// Targets on the dense list where rows tie by the million (on whole values, and halfway
+// between them; the last two were the worst of many), and anywhere.
+void BM_DenseAgainstSpread(benchmark::State& state) {
+  const double ties[] = {2499.7, 2500.5, 1000, 333.5, 1234, 3999.5, 0.75, 17.25, 372, 2610.5};
+  DenseAgainstSpread(state, [&](std::size_t i, std::mt19937& random) {
+    return i < std::size(ties) ? ties[i]
+                               : std::uniform_real_distribution<double>(0.3, 4000)(random);
+  });
+}
+BENCHMARK(BM_DenseAgainstSpread)->Iterations(18)->Unit(benchmark::kMillisecond);
+
+// Many dense targets in turn whole, halfway, in tenths and anywhere, for the worst of them.
+void BM_ManyDenseTargets(benchmark::State& state) {
+  DenseAgainstSpread(state, [](std::size_t i, std::mt19937& random) {
+    std::uniform_int_distribution<int> whole(1, 4000);
+    switch (i % 4) {
+      case 0:
+        return static_cast<double>(whole(random));
+      case 1:
+        return whole(random) + 0.5;
+      case 2:
+        return std::uniform_int_distribution<int>(3, 40000)(random) / 10.0;
+      default:
+        return std::uniform_real_distribution<double>(0.3, 4000)(random);
+    }
+  });
+}
+BENCHMARK(BM_ManyDenseTargets)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // The dense list's worst known targets one at a time, for a profile: the target in tenths of
 // an ohm.
@@ -165,7 +191,13 @@ void BM_DenseTieTarget(benchmark::State& state) {
   const double target = static_cast<double>(state.range(0)) / 10;
   for (auto _ : state) SearchEachSize(dense, target, 5, 1);
 }
-BENCHMARK(BM_DenseTieTarget)->Arg(25005)->Arg(24997)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DenseTieTarget)
+    ->Arg(25005)
+    ->Arg(24997)
+    ->Arg(3720)
+    ->Arg(26105)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
