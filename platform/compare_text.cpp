@@ -47,8 +47,9 @@ bool IsWordSign(char32_t c) {
 }
 
 // The collation key of the next character of `text` from `pos` on, past the word signs where
-// they are skipped; false at the text's end.
-bool NextKey(std::string_view text, std::size_t& pos, bool skipWordSigns, uint32_t& key) {
+// they are skipped; false at the text's end. Inlined as the comparison's own loop was.
+[[gnu::always_inline]] inline bool NextKey(std::string_view text, std::size_t& pos,
+                                           bool skipWordSigns, uint32_t& key) {
   while (pos < text.size()) {
     const char32_t c = NextCodePoint(text, pos);
     if (skipWordSigns && IsWordSign(c)) continue;

@@ -565,6 +565,7 @@ class Search {
   template <Join join>
   bool Continue(Walk& walk, const Choice& choice, Nearest& nearest, std::size_t most) const {
     const SortedPairs& pairs = PairsOf(*splits_[walk.split]);
+    const bool byRuns = starts_ && !splits_[walk.split]->parallelPair;
     for (std::size_t steps = 0;; ++steps) {
       const Step step = Next<join>(walk, pairs, choice);
       if (step.none() || step.least > nearest.BoundAbove()) return false;
@@ -578,7 +579,7 @@ class Search {
         continue;
       }
       if (steps == most) return true;
-      if (starts_ && !splits_[walk.split]->parallelPair) {
+      if (byRuns) {
         OfferRun<join>(walk, step.downward, choice, nearest);
         continue;
       }
@@ -598,8 +599,7 @@ class Search {
   // distance, printed value and start, no later pair's can, now or once better rows are kept:
   // where millions of rows tie, only the few whose texts sort first are made. A pair whose
   // greater resistor exceeds what the choice bounds it by makes no row and is passed over.
-  // Kept out of line: the walks of the other splits, inlined where they are called, are the
-  // search's hottest loop.
+  // Kept out of line, so that Continue stays small.
   template <Join join>
   [[gnu::noinline]] void OfferRun(Walk& walk, bool downward, const Choice& choice,
                                   Nearest& nearest) const {
@@ -720,7 +720,8 @@ class Search {
   };
 
   // The row that these leaves make in the form of the split at `s`, if the table holds it.
-  std::optional<Made> Make(std::size_t s, const std::array<uint16_t, 4>& leaves) const {
+  [[gnu::always_inline]] std::optional<Made> Make(std::size_t s,
+                                                  const std::array<uint16_t, 4>& leaves) const {
     const auto size = static_cast<std::size_t>(size_);
     Indices filling{};
     for (std::size_t p = 0; p < size; ++p) filling[p] = leaves[splits_[s]->leafOfPlace[p]];
@@ -732,7 +733,8 @@ class Search {
     return made;
   }
 
-  void Offer(const Made& made, long double distance, Nearest& nearest) const {
+  [[gnu::always_inline]] void Offer(const Made& made, long double distance,
+                                    Nearest& nearest) const {
     if (distance > nearest.Bound()) return;
     const FieldKey key = FieldKeyOf(made.value);
     if (!nearest.MayTake(distance, key)) return;
