@@ -58,7 +58,7 @@ long double ResultTable::MemoryEstimate(std::size_t entryCount, int size,
                                static_cast<long double>(DistinctKinds(size, 0, options).size());
   // A row id numbers every enabled form of every combination.
   if (mostRows >= 4294967296.0L) return HUGE_VALL;
-  const int parts = PartCount(static_cast<std::size_t>(mostRows));
+  const int parts = BucketBlocks::PartsFor(static_cast<std::size_t>(mostRows));
   return BucketBlocks::Bytes(mostRows, parts) + CombinationNumbers::Bytes(entryCount, size);
 }
 
@@ -92,7 +92,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
   const std::size_t formCount = enabledKinds_.size();
   const std::size_t mostRows = combinations_.Count() * formCount;
   ExpectWork(progress, mostRows);
-  const int parts = PartCount(mostRows);
+  const int parts = BucketBlocks::PartsFor(mostRows);
   const auto partCount = static_cast<std::size_t>(parts);
   auto firstCombination = [&](std::size_t part) {
     return combinations_.Count() * part / partCount;
@@ -111,7 +111,7 @@ void ResultTable::Generate(const FourResistorOptions& options, TableProgress* pr
                               firstCombination(part + 1), fillers[part], progress);
   });
   longestText_ = *std::max_element(longest.begin(), longest.end());
-  rows_.Finish(fillers);
+  rows_.Finish(std::move(fillers));
   bucketInOrder_.assign(kBucketCount, 0);
 }
 

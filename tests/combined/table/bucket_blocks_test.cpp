@@ -1,20 +1,43 @@
 // Rows put into buckets by several fillers come back bucket by bucket, each row once, whether
-// a bucket's rows fill whole blocks or leave a part-filled block in every filler, and a row
-// read by its place is the row the bucket lists there.
+// a bucket's rows fill whole blocks or leave a part-filled block in every filler, however the
+// fillers' blocks interleave in the store, and a row read by its place is the row the bucket
+// lists there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "combined/table/bucket_blocks.h"
+#include "platform/parallel_parts.h"
 
 namespace {
 
 using kw::combined::BucketBlocks;
+constexpr std::size_t kBlock = BucketBlocks::kBlockRows;
+
+// Finishes the blocks and checks that bucket b holds exactly expected[b], read either way.
+void ExpectBuckets(BucketBlocks& blocks, std::vector<BucketBlocks::Filler> fillers,
+                   std::vector<std::vector<uint32_t>> expected) {
+  blocks.Finish(std::move(fillers));
+  std::size_t total = 0;
+  for (uint32_t b = 0; b < expected.size(); ++b) {
+    SCOPED_TRACE(b);
+    const std::size_t start = blocks.BucketStarts()[b];
+    ASSERT_EQ(blocks.BucketStarts()[b + 1] - start, expected[b].size());
+    std::vector<uint32_t> listed;
+    blocks.ForEachRow(b, [&](uint32_t id) { listed.push_back(id); });
+    for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(blocks.At(b, i), listed[i]) << i;
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected[b].begin(), expected[b].end());
+    EXPECT_EQ(listed, expected[b]);
+    total += listed.size();
+  }
+  EXPECT_EQ(blocks.RowCount(), total);
+}
 
 TEST(BucketBlocks, EveryRowComesBackInItsBucket) {
-  constexpr std::size_t kBlock = BucketBlocks::kBlockRows;
   // Rows per filler for buckets 0 .. 5: none, one, just a block, a block and one, several
   // blocks, part-filled blocks that gather into more than one.
   const std::vector<std::vector<std::size_t>> rowsPerFiller = {
@@ -44,22 +67,43 @@ TEST(BucketBlocks, EveryRowComesBackInItsBucket) {
       }
     }
   }
-  blocks.Finish(fillers);
+  ExpectBuckets(blocks, std::move(fillers), std::move(expected));
+}
 
-  std::size_t total = 0;
-  for (uint32_t b = 0; b < expected.size(); ++b) {
-    SCOPED_TRACE(b);
-    const std::size_t start = blocks.BucketStarts()[b];
-    ASSERT_EQ(blocks.BucketStarts()[b + 1] - start, expected[b].size());
-    std::vector<uint32_t> listed;
-    blocks.ForEachRow(b, [&](uint32_t id) { listed.push_back(id); });
-    for (std::size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(blocks.At(b, i), listed[i]) << i;
-    std::sort(listed.begin(), listed.end());
-    std::sort(expected[b].begin(), expected[b].end());
-    EXPECT_EQ(listed, expected[b]);
-    total += listed.size();
+// Fillers that take turns, each through many runs of blocks, over buckets of very different
+// sizes in random order: the blocks lie scattered through the store and are moved far, most
+// of them displacing others in long chains.
+TEST(BucketBlocks, ScatteredBlocksOfManyBucketsComeBackWhole) {
+  constexpr std::size_t kFillers = 3;
+  constexpr std::size_t kRowsPerFiller = 60000;
+  constexpr uint32_t kBuckets = 700;
+  BucketBlocks blocks(std::vector<std::size_t>(kFillers, kRowsPerFiller));
+  std::vector<BucketBlocks::Filler> fillers = blocks.Fillers();
+  std::mt19937 random(11);
+  // Squared, so that low buckets get hundreds of blocks and high ones a few rows.
+  std::uniform_real_distribution<double> spread(0, 1);
+  std::vector<std::vector<uint32_t>> expected(kBuckets);
+  uint32_t id = 0;
+  for (std::size_t n = 0; n < kRowsPerFiller; ++n) {
+    for (BucketBlocks::Filler& filler : fillers) {
+      const double at = spread(random);
+      const auto bucket = static_cast<uint32_t>(at * at * kBuckets);
+      filler.Put(bucket, id);
+      expected[bucket].push_back(id++);
+    }
   }
-  EXPECT_EQ(blocks.RowCount(), total);
+  ExpectBuckets(blocks, std::move(fillers), std::move(expected));
+}
+
+// Every part leaves a part-filled block in each bucket it reaches, so a table is split only
+// where its parts still fill their blocks: the three-resistor table of 121 values (2.4 million
+// rows) is one part, the four-resistor one (310 million) as many as the machine gives.
+TEST(BucketBlocks, OnlyLargeTablesAreSplit) {
+  if (kw::ForcedPartCount() != 0) GTEST_SKIP() << "KIRIWAME_PARTS forces every split";
+  for (const std::size_t rows : {std::size_t{0}, std::size_t{200000}, std::size_t{2391444}}) {
+    EXPECT_EQ(BucketBlocks::PartsFor(rows), 1) << rows;
+  }
+  EXPECT_EQ(BucketBlocks::PartsFor(309618188), kw::PartCount(309618188));
 }
 
 }  // namespace

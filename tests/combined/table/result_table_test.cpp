@@ -150,9 +150,10 @@ TEST(ResultTable, RandomListsMatchTheTextList) {
   }
 }
 
-// A table large enough to be worked out in parts: the same texts, in the order of the texts
-// sorted under the comparison and each kept once, whether they are written in chunks side by
-// side or rows are read one by one in any order.
+// A table of some hundred thousand rows, built in as many parts as KIRIWAME_PARTS gives (a run
+// of its own forces four): the same texts, in the order of the texts sorted under the
+// comparison and each kept once, whether they are written in chunks side by side or rows are
+// read one by one in any order.
 TEST(ResultTable, LargeTableMatchesTheSortedDistinctTexts) {
   std::vector<std::string> lines;
   for (const char* value : {"1",   "1.2", "1.5", "1.8", "2.2", "2.7", "3.3", "3.9", "4.7", "5.6",
