@@ -45,11 +45,13 @@ long double BucketBlocks::Bytes(long double mostRows, int parts) {
   const long double blocks = static_cast<long double>(MostBlocks(mostRows, parts)) +
                              static_cast<long double>(parts) * (kRunBlocks + 1);
   if (blocks * kBlockRows > UINT32_MAX) return HUGE_VALL;
-  // The blocks with their buckets, the fillers' next slots, and what putting the blocks in
-  // order keeps by bucket.
-  return blocks * (kBlockRows * sizeof(RowId) + sizeof(uint16_t)) +
-         static_cast<long double>(parts) * kBucketCount * sizeof(uint32_t) +
-         static_cast<long double>(kBucketCount) * (sizeof(PartFilled) + 4 * sizeof(uint32_t));
+  // The blocks with their buckets, and by bucket: each filler's next slot, and what putting
+  // the blocks in order keeps: its part-filled block with its rows, its first block in each
+  // range (one a part and one more) and each part's counts, and where its rows start.
+  const auto ranges = static_cast<long double>(parts) + 1;
+  const long double byBucket =
+      sizeof(PartFilled) + sizeof(uint8_t) + (parts + ranges + parts + 1) * sizeof(uint32_t);
+  return blocks * (kBlockRows * sizeof(RowId) + sizeof(uint16_t)) + kBucketCount * byBucket;
 }
 
 int BucketBlocks::PartsFor(std::size_t mostRows) {
