@@ -45,11 +45,13 @@ long double BucketBlocks::Bytes(long double mostRows, int parts) {
   const long double blocks = static_cast<long double>(MostBlocks(mostRows, parts)) +
                              static_cast<long double>(parts) * (kRunBlocks + 1);
   if (blocks * kBlockRows > UINT32_MAX) return HUGE_VALL;
-  // The blocks with their buckets, the fillers' next slots, and what putting the blocks in
-  // order keeps by bucket.
-  return blocks * (kBlockRows * sizeof(RowId) + sizeof(uint16_t)) +
-         static_cast<long double>(parts) * kBucketCount * sizeof(uint32_t) +
-         static_cast<long double>(kBucketCount) * (sizeof(PartFilled) + 4 * sizeof(uint32_t));
+  // The blocks with their buckets, and by bucket: each filler's next slot, and what putting
+  // the blocks in order keeps: its part-filled block with its rows, its first block in each
+  // range (one a part and one more) and each part's counts, and where its rows start.
+  const auto ranges = static_cast<long double>(parts) + 1;
+  const long double byBucket =
+      sizeof(PartFilled) + sizeof(uint8_t) + (parts + ranges + parts + 1) * sizeof(uint32_t);
+  return blocks * (kBlockRows * sizeof(RowId) + sizeof(uint16_t)) + kBucketCount * byBucket;
 }
 
 int BucketBlocks::PartsFor(std::size_t mostRows) {
@@ -120,43 +122,84 @@ void BucketBlocks::Finish(std::vector<Filler> fillers) {
   for (std::size_t b = 0; b < kBucketCount; ++b) {
     partFilled[b] = GatherPartFilled(b, fillers, gathered);
   }
+  const auto parts = static_cast<int>(fillers.size());
   decltype(fillers)().swap(fillers);  // their next slots are no longer needed
-  PlaceBlocks(partFilled, blockCount);
+  const std::size_t fullEnd = MovePartFilledLast(partFilled, blockCount);
+  // Only the rows of the part-filled blocks are needed from here on.
+  static_assert(kBlockRows <= UINT8_MAX, "a part-filled block's rows fit in 8 bits");
+  std::vector<uint8_t> partRows(kBucketCount);
+  for (std::size_t b = 0; b < kBucketCount; ++b) {
+    partRows[b] = static_cast<uint8_t>(partFilled[b].rows);
+  }
+  decltype(partFilled)().swap(partFilled);
+  // Each part's range of the full blocks is put in order on a thread of its own, the
+  // part-filled blocks after the first.
+  const auto rangeCount = static_cast<std::size_t>(parts);
+  firstBlock_.assign((rangeCount + 1) * (kBucketCount + 1), 0);
+  RunInParts(parts, [&](int part) {
+    const auto range = static_cast<std::size_t>(part);
+    PlaceBlocks(range, fullEnd * range / rangeCount, fullEnd * (range + 1) / rangeCount);
+    if (range == 0) PlaceBlocks(rangeCount, fullEnd, blockCount);
+  });
   decltype(blockBuckets_)().swap(blockBuckets_);  // freed, not only cleared
-}
-
-// Moves every block to its bucket's place, the buckets one after another and the blocks that
-// hold no rows after them: each bucket's place is filled from its front, a block that belongs
-// elsewhere going to where its own bucket's place is filled next, so every block moves once at
-// most. The order of a bucket's full blocks does not matter, since a bucket is put in order
-// when first read; its part-filled block is then moved last.
-void BucketBlocks::PlaceBlocks(std::vector<PartFilled>& partFilled, std::size_t blockCount) {
-  std::vector<uint32_t> blocksOf(kBucketCount + 1, 0);
-  for (std::size_t block = 0; block < blockCount; ++block) ++blocksOf[blockBuckets_[block]];
-  firstBlock_.assign(kBucketCount + 1, 0);
   starts_.assign(kBucketCount + 1, 0);
   for (std::size_t b = 0; b < kBucketCount; ++b) {
-    firstBlock_[b + 1] = firstBlock_[b] + blocksOf[b];
-    const std::size_t fullBlocks = blocksOf[b] - (partFilled[b].block == kNoBlock ? 0 : 1);
-    starts_[b + 1] =
-        starts_[b] + static_cast<uint32_t>(fullBlocks * kBlockRows) + partFilled[b].rows;
+    std::size_t fullBlocks = 0;
+    for (std::size_t range = 0; range < rangeCount; ++range) {
+      const uint32_t* const first = firstBlock_.data() + range * (kBucketCount + 1) + b;
+      fullBlocks += first[1] - first[0];
+    }
+    starts_[b + 1] = starts_[b] + static_cast<uint32_t>(fullBlocks * kBlockRows) + partRows[b];
   }
+}
+
+// Swaps every bucket's part-filled block into the store's last blocks, each with a block that
+// is not one; gives where they start.
+std::size_t BucketBlocks::MovePartFilledLast(std::vector<PartFilled>& partFilled,
+                                             std::size_t blockCount) {
+  const auto count = static_cast<std::size_t>(
+      std::count_if(partFilled.begin(), partFilled.end(),
+                    [](const PartFilled& last) { return last.block != kNoBlock; }));
+  const std::size_t tail = blockCount - count;
+  auto isPartFilled = [&](std::size_t block) {
+    const uint16_t bucket = blockBuckets_[block];
+    return bucket != kNoBucket && partFilled[bucket].block == block;
+  };
+  std::size_t free = tail;
+  for (PartFilled& last : partFilled) {
+    if (last.block == kNoBlock || last.block >= tail) continue;
+    while (isPartFilled(free)) ++free;
+    std::swap_ranges(slots_.begin() + static_cast<std::ptrdiff_t>(last.block * kBlockRows),
+                     slots_.begin() + static_cast<std::ptrdiff_t>((last.block + 1) * kBlockRows),
+                     slots_.begin() + static_cast<std::ptrdiff_t>(free * kBlockRows));
+    std::swap(blockBuckets_[last.block], blockBuckets_[free]);
+    last.block = static_cast<uint32_t>(free++);
+  }
+  return tail;
+}
+
+// Moves every block of begin .. end - 1 to its bucket's place there, the buckets one after
+// another and the blocks that hold no rows after them: each bucket's place is filled from its
+// front, a block that belongs elsewhere going to where its own bucket's place is filled next,
+// so every block moves once at most. The order of a bucket's blocks does not matter, since a
+// bucket is put in order when first read.
+void BucketBlocks::PlaceBlocks(std::size_t range, std::size_t begin, std::size_t end) {
+  uint32_t* const first = firstBlock_.data() + range * (kBucketCount + 1);
+  std::vector<uint32_t> next(kBucketCount + 1, 0);  // by bucket: its first block not yet placed
+  for (std::size_t block = begin; block < end; ++block) ++next[blockBuckets_[block]];
+  first[0] = static_cast<uint32_t>(begin);
+  for (std::size_t b = 0; b < kBucketCount; ++b) first[b + 1] = first[b] + next[b];
+  std::copy(first, first + kBucketCount + 1, next.begin());
   auto block = [&](std::size_t at) {
     return slots_.begin() + static_cast<std::ptrdiff_t>(at * kBlockRows);
-  };
-  auto moved = [&](uint16_t bucket, std::size_t from, std::size_t to) {
-    if (bucket != kNoBucket && partFilled[bucket].block == from) {
-      partFilled[bucket].block = static_cast<uint32_t>(to);
-    }
   };
   // The blocks a misplaced block displaces one after another are found from the buckets alone
   // and fetched ahead, a few at a time, so that their reads overlap instead of waiting in turn.
   constexpr std::size_t kAhead = 16;
   std::array<uint32_t, kAhead> chain;
   std::array<RowId, kBlockRows> carried;
-  std::vector<uint32_t> next(firstBlock_);  // by bucket: its first block not yet placed
   for (std::size_t b = 0; b < kBucketCount; ++b) {
-    while (next[b] < firstBlock_[b + 1]) {
+    while (next[b] < first[b + 1]) {
       const std::size_t at = next[b];
       uint16_t bucket = blockBuckets_[at];
       if (bucket == b) {
@@ -165,18 +208,15 @@ void BucketBlocks::PlaceBlocks(std::vector<PartFilled>& partFilled, std::size_t 
       }
       // The block at `at` goes to chain[0], the one there to chain[1], ..., the last one to `at`.
       std::size_t length = 0;
-      for (std::size_t from = at; bucket != b && length < kAhead; ++length) {
+      for (; bucket != b && length < kAhead; ++length) {
         uint32_t& to = next[bucket];
         while (blockBuckets_[to] == bucket) ++to;
         __builtin_prefetch(&*block(to));
         __builtin_prefetch(&*block(to) + kBlockRows / 2);
-        moved(bucket, from, to);
         chain[length] = to;
-        from = to;
         std::swap(bucket, blockBuckets_[to]);
         ++to;
       }
-      moved(bucket, chain[length - 1], at);
       blockBuckets_[at] = bucket;
       std::copy_n(block(chain[length - 1]), kBlockRows, carried.begin());
       for (std::size_t i = length - 1; i != 0; --i) {
@@ -184,12 +224,6 @@ void BucketBlocks::PlaceBlocks(std::vector<PartFilled>& partFilled, std::size_t 
       }
       std::copy_n(block(at), kBlockRows, block(chain[0]));
       std::copy_n(carried.begin(), kBlockRows, block(at));
-    }
-  }
-  for (std::size_t b = 0; b < kBucketCount; ++b) {
-    if (partFilled[b].block != kNoBlock) {
-      std::swap_ranges(block(partFilled[b].block), block(partFilled[b].block + 1),
-                       block(firstBlock_[b + 1] - 1));
     }
   }
 }

@@ -14,8 +14,8 @@ namespace kw::combined {
 // fills blocks of its own for every bucket, taken from the store in runs of blocks that are the
 // part's alone, so no row's bucket is kept in between. Once every part is done, the rows of each
 // bucket's part-filled blocks are gathered into as few blocks as they fill, and the blocks are
-// moved in place into bucket order, each bucket's only part-filled block last: a bucket's rows
-// then lie one after another, and no list of blocks is kept beside them.
+// moved in place into bucket order, range by range side by side: a bucket's rows then lie in
+// one stretch in each range, and no list of blocks is kept beside them.
 class BucketBlocks {
  public:
   using RowId = uint32_t;
@@ -71,13 +71,23 @@ class BucketBlocks {
   // Calls visit(id) with every row id of the bucket in its order; the id may be changed.
   template <typename Visit>
   void ForEachRow(std::size_t bucket, Visit&& visit) {
-    RowId* const first = slots_.data() + std::size_t{firstBlock_[bucket]} * kBlockRows;
-    RowId* const end = first + (starts_[bucket + 1] - starts_[bucket]);
-    for (RowId* id = first; id != end; ++id) visit(*id);
+    std::size_t left = starts_[bucket + 1] - starts_[bucket];
+    for (std::size_t range = 0; left != 0; ++range) {
+      const Segment segment = SegmentOf(range, bucket, left);
+      RowId* const first = slots_.data() + segment.first;
+      for (RowId* id = first; id != first + segment.rows; ++id) visit(*id);
+      left -= segment.rows;
+    }
   }
 
   RowId At(std::size_t bucket, std::size_t offset) const {
-    return slots_[std::size_t{firstBlock_[bucket]} * kBlockRows + offset];
+    std::size_t left = starts_[bucket + 1] - starts_[bucket];
+    for (std::size_t range = 0;; ++range) {
+      const Segment segment = SegmentOf(range, bucket, left);
+      if (offset < segment.rows) return slots_[segment.first + offset];
+      offset -= segment.rows;
+      left -= segment.rows;
+    }
   }
 
  private:
@@ -96,14 +106,29 @@ class BucketBlocks {
   };
   PartFilled GatherPartFilled(std::size_t bucket, const std::vector<Filler>& fillers,
                               std::vector<RowId>& rows);
-  void PlaceBlocks(std::vector<PartFilled>& partFilled, std::size_t blockCount);
+  std::size_t MovePartFilledLast(std::vector<PartFilled>& partFilled, std::size_t blockCount);
+  void PlaceBlocks(std::size_t range, std::size_t begin, std::size_t end);
+
+  // The bucket's rows in a range of the store, of the `left` rows it has from there on.
+  struct Segment {
+    std::size_t first;  // slot
+    std::size_t rows;
+  };
+  Segment SegmentOf(std::size_t range, std::size_t bucket, std::size_t left) const {
+    const uint32_t* const first = firstBlock_.data() + range * (kBucketCount + 1) + bucket;
+    const std::size_t rows = std::size_t{first[1] - first[0]} * kBlockRows;
+    return {std::size_t{first[0]} * kBlockRows, rows < left ? rows : left};
+  }
 
   std::vector<RowId, TableBufferAllocator<RowId>> slots_;
   std::vector<uint16_t, TableBufferAllocator<uint16_t>> blockBuckets_;  // while filled
   std::size_t partCount_ = 0;
   // The blocks handed to the fillers so far, counted by all of them at once.
   alignas(std::atomic_ref<std::size_t>::required_alignment) std::size_t takenBlocks_ = 0;
-  std::vector<uint32_t> firstBlock_;  // by bucket, and the end of the last bucket's blocks
+  // The store in ranges whose blocks are put in order each on its own, side by side: one a
+  // part, then one of the part-filled blocks. By range, then by bucket: its first block, and
+  // the end of the last bucket's blocks.
+  std::vector<uint32_t> firstBlock_;
   std::vector<uint32_t> starts_;
 };
 

@@ -78,10 +78,8 @@ class Placer {
     }
   }
 
-  // A row's key the way that always holds; a field of 10^11 and more is longer than 15.
-  FieldKey KeyNoting(std::size_t kind, const std::array<double, 4>& values,
-                     std::size_t entryLength) {
-    const FieldKey key = RowFieldKey(plan_.positiveEntries, kinds_[kind], values);
+  // A field of 10^11 and more is longer than 15 characters.
+  FieldKey Noted(FieldKey key, std::size_t kind, std::size_t entryLength) {
     if (key & kDigitStringKey) [[unlikely]] {
       longest_ = std::max(longest_, writer_.TextLength(key, kind, entryLength));
     }
@@ -96,8 +94,9 @@ class Placer {
     NoteLength(pattern, entryLength);
     const auto id = static_cast<RowId>(number * formCount_);
     for (const uint8_t form : plan_.rowForms[pattern]) {
-      const FieldKey key = KeyNoting(plan_.enabledKinds[form], leading.values, entryLength);
-      filler_.Put(BucketOf(key), id + form);
+      const std::size_t kind = plan_.enabledKinds[form];
+      const FieldKey key = RowFieldKey(plan_.positiveEntries, kinds_[kind], leading.values);
+      filler_.Put(BucketOf(Noted(key, kind, entryLength)), id + form);
     }
   }
 
@@ -118,11 +117,13 @@ class Placer {
       auto id = static_cast<RowId>(number * formCount_ + form);
       for (std::size_t t = 0; t < count; ++t, id += static_cast<RowId>(formCount_)) {
         uint32_t bucket = buckets_[t];
+        // Where the doubles do not settle the key, only extended precision does.
         if (bucket == kUnsettledBucket) [[unlikely]] {
           std::array<double, 4> values = leading.values;
           values[lastPlace_] = last[t];
+          const std::size_t kind = plan_.enabledKinds[form];
           const std::size_t entryLength = leading.entryLength + writer_.EntryLength(firstLast + t);
-          bucket = BucketOf(KeyNoting(plan_.enabledKinds[form], values, entryLength));
+          bucket = BucketOf(Noted(ExactRowFieldKey(kinds_[kind], values), kind, entryLength));
         }
         filler_.Put(bucket, id);
       }

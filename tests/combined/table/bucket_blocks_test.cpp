@@ -72,19 +72,22 @@ TEST(BucketBlocks, EveryRowComesBackInItsBucket) {
 
 // Fillers that take turns, each through many runs of blocks, over buckets of very different
 // sizes in random order: the blocks lie scattered through the store and are moved far, most
-// of them displacing others in long chains.
-TEST(BucketBlocks, ScatteredBlocksOfManyBucketsComeBackWhole) {
-  constexpr std::size_t kFillers = 3;
-  constexpr std::size_t kRowsPerFiller = 60000;
+// of them displacing others in long chains, in as many ranges side by side as there are
+// fillers.
+class ScatteredBlocks : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ScatteredBlocks, ComeBackWholeInTheirBuckets) {
+  const std::size_t fillerCount = GetParam();
+  const std::size_t rowsPerFiller = 180000 / fillerCount;
   constexpr uint32_t kBuckets = 700;
-  BucketBlocks blocks(std::vector<std::size_t>(kFillers, kRowsPerFiller));
+  BucketBlocks blocks(std::vector<std::size_t>(fillerCount, rowsPerFiller));
   std::vector<BucketBlocks::Filler> fillers = blocks.Fillers();
   std::mt19937 random(11);
   // Squared, so that low buckets get hundreds of blocks and high ones a few rows.
   std::uniform_real_distribution<double> spread(0, 1);
   std::vector<std::vector<uint32_t>> expected(kBuckets);
   uint32_t id = 0;
-  for (std::size_t n = 0; n < kRowsPerFiller; ++n) {
+  for (std::size_t n = 0; n < rowsPerFiller; ++n) {
     for (BucketBlocks::Filler& filler : fillers) {
       const double at = spread(random);
       const auto bucket = static_cast<uint32_t>(at * at * kBuckets);
@@ -94,6 +97,8 @@ TEST(BucketBlocks, ScatteredBlocksOfManyBucketsComeBackWhole) {
   }
   ExpectBuckets(blocks, std::move(fillers), std::move(expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fillers, ScatteredBlocks, testing::Values(1, 3, 5));
 
 // Every part leaves a part-filled block in each bucket it reaches, so a table is split only
 // where its parts still fill their blocks: the three-resistor table of 121 values (2.4 million
