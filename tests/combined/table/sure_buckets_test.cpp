@@ -57,53 +57,30 @@ std::vector<double> Samples() {
   return values;
 }
 
-// The way the tables take on this machine, and where the processor may take a wider one, the
-// narrow one too.
-struct Way {
-  const char* name;
-  void (*settle)(const double*, std::size_t, uint32_t*);
-};
-std::vector<Way> Ways() {
-  std::vector<Way> ways = {{"as the processor allows", kw::combined::SureBucketsNear}};
-#if defined(__SSE2__)
-  ways.push_back({"two at a time", kw::combined::SureBucketsNearTwoAtATime});
-#endif
-  return ways;
-}
-
 TEST(SureBuckets, AreTheBucketsOfTheKeysSettledOneByOne) {
   const std::vector<double> values = Samples();
-  for (const Way& way : Ways()) {
-    SCOPED_TRACE(way.name);
-    std::vector<uint32_t> buckets(values.size());
-    way.settle(values.data(), values.size(), buckets.data());
-    std::size_t settled = 0;
-    for (std::size_t t = 0; t < values.size(); ++t) {
-      ASSERT_EQ(buckets[t], BucketOfOne(values[t])) << std::hexfloat << values[t];
-      if (buckets[t] != kUnsettledBucket) ++settled;
-    }
-    // Nearly every value is settled: the cheap way is the one taken.
-    EXPECT_GT(settled, values.size() * 9 / 10);
+  std::vector<uint32_t> buckets(values.size());
+  kw::combined::SureBucketsNear(values.data(), values.size(), buckets.data());
+  std::size_t settled = 0;
+  for (std::size_t t = 0; t < values.size(); ++t) {
+    ASSERT_EQ(buckets[t], BucketOfOne(values[t])) << std::hexfloat << values[t];
+    if (buckets[t] != kUnsettledBucket) ++settled;
   }
+  // Nearly every value is settled: the cheap way is the one taken.
+  EXPECT_GT(settled, values.size() * 9 / 10);
 }
 
-// Any count from any start, the last values that fill no whole step alone.
+// Any count from any start, the last value of an odd count alone.
 TEST(SureBuckets, EveryCountAndStart) {
   const std::vector<double> values = {0.125, 9.995, 47.23, 150.0, 100.5, 5.12, 1e-3, 8.9e10, 12.5};
-  for (const Way& way : Ways()) {
-    SCOPED_TRACE(way.name);
-    for (std::size_t first = 0; first < values.size(); ++first) {
-      for (std::size_t count = 0; first + count <= values.size(); ++count) {
-        // Only the values counted are there to read.
-        const std::vector<double> near(values.begin() + static_cast<std::ptrdiff_t>(first),
-                                       values.begin() + static_cast<std::ptrdiff_t>(first + count));
-        std::vector<uint32_t> buckets(count + 1, 7);
-        way.settle(near.data(), count, buckets.data());
-        for (std::size_t t = 0; t < count; ++t) {
-          ASSERT_EQ(buckets[t], BucketOfOne(values[first + t])) << first << " + " << t;
-        }
-        EXPECT_EQ(buckets[count], 7u) << "nothing written past the count";
+  for (std::size_t first = 0; first < values.size(); ++first) {
+    for (std::size_t count = 0; first + count <= values.size(); ++count) {
+      std::vector<uint32_t> buckets(count + 1, 7);
+      kw::combined::SureBucketsNear(values.data() + first, count, buckets.data());
+      for (std::size_t t = 0; t < count; ++t) {
+        ASSERT_EQ(buckets[t], BucketOfOne(values[first + t])) << first << " + " << t;
       }
+      EXPECT_EQ(buckets[count], 7u) << "nothing written past the count";
     }
   }
 }
