@@ -80,6 +80,22 @@ uint32_t BucketBlocks::Filler::NewBlock(uint32_t bucket) {
   return static_cast<uint32_t>(block * kBlockRows);
 }
 
+void BucketBlocks::Filler::PutEach(const uint32_t* buckets, std::size_t count, RowId first,
+                                   RowId step) {
+  RowId* const store = slots_;
+  uint32_t* const next = next_.data();
+  RowId id = first;
+  for (const uint32_t* end = buckets + count; buckets != end; ++buckets, id += step) {
+    const uint32_t bucket = *buckets;
+    uint32_t at = next[bucket];
+    if (at % kBlockRows == 0) [[unlikely]] {
+      at = NewBlock(bucket);
+    }
+    store[at] = id;
+    next[bucket] = at + 1;
+  }
+}
+
 // The rows of the bucket's part-filled blocks, one per filler at most, moved to the front of
 // those blocks; the blocks left empty belong to no bucket any more. Gives the block then
 // part-filled, if one is.

@@ -43,6 +43,9 @@ class BucketBlocks {
       slots_[at] = id;
       next_[bucket] = at + 1;
     }
+    // Puts the ids first, first + step, ... into buckets[0], buckets[1], ..., `count` of
+    // them: Put in a loop of its own, which keeps the store and the next slots at hand.
+    void PutEach(const uint32_t* buckets, std::size_t count, RowId first, RowId step);
 
    private:
     friend class BucketBlocks;

@@ -113,20 +113,19 @@ class Placer {
     const double* const last = plan_.values.data() + firstLast;
     for (const uint8_t form : plan_.rowForms[pattern]) {
       sweeps_[form](leading.values, last, count, rowValues_.data());
-      SureBucketsNear(rowValues_.data(), count, buckets_.data());
-      auto id = static_cast<RowId>(number * formCount_ + form);
-      for (std::size_t t = 0; t < count; ++t, id += static_cast<RowId>(formCount_)) {
-        uint32_t bucket = buckets_[t];
-        // Where the doubles do not settle the key, only extended precision does.
-        if (bucket == kUnsettledBucket) [[unlikely]] {
+      // Where the doubles do not settle the key, only extended precision does.
+      if (!SureBucketsNear(rowValues_.data(), count, buckets_.data())) [[unlikely]] {
+        for (std::size_t t = 0; t < count; ++t) {
+          if (buckets_[t] != kUnsettledBucket) continue;
           std::array<double, 4> values = leading.values;
           values[lastPlace_] = last[t];
           const std::size_t kind = plan_.enabledKinds[form];
           const std::size_t entryLength = leading.entryLength + writer_.EntryLength(firstLast + t);
-          bucket = BucketOf(Noted(ExactRowFieldKey(kinds_[kind], values), kind, entryLength));
+          buckets_[t] = BucketOf(Noted(ExactRowFieldKey(kinds_[kind], values), kind, entryLength));
         }
-        filler_.Put(bucket, id);
       }
+      filler_.PutEach(buckets_.data(), count, static_cast<RowId>(number * formCount_ + form),
+                      static_cast<RowId>(formCount_));
     }
   }
 

@@ -104,21 +104,33 @@ void StoreBuckets(PairBits buckets, uint32_t* at) {
 
 }  // namespace
 
-void SureBucketsNear(const double* near, std::size_t count, uint32_t* buckets) {
+bool SureBucketsNear(const double* near, std::size_t count, uint32_t* buckets) {
+  PairBits unsettled = _mm_setzero_si128();
   std::size_t t = 0;
-  for (; t + 2 <= count; t += 2) StoreBuckets(SureBucketPair(_mm_loadu_pd(near + t)), buckets + t);
-  if (t < count) {
-    buckets[t] = static_cast<uint32_t>(_mm_cvtsi128_si32(SureBucketPair(Both(near[t]))));
+  for (; t + 2 <= count; t += 2) {
+    const PairBits found = SureBucketPair(_mm_loadu_pd(near + t));
+    unsettled = _mm_or_si128(unsettled, found);
+    StoreBuckets(found, buckets + t);
   }
+  if (t < count) {
+    const PairBits found = SureBucketPair(Both(near[t]));
+    unsettled = _mm_or_si128(unsettled, found);
+    buckets[t] = static_cast<uint32_t>(_mm_cvtsi128_si32(found));
+  }
+  return !AnyUnsettled(unsettled);
 }
 
 #else
 
-void SureBucketsNear(const double* near, std::size_t count, uint32_t* buckets) {
+bool SureBucketsNear(const double* near, std::size_t count, uint32_t* buckets) {
+  bool settled = true;
   for (std::size_t t = 0; t < count; ++t) {
     FieldKey key = 0;
-    buckets[t] = SureFieldKeyNear(near[t], key) ? BucketOf(key) : kUnsettledBucket;
+    const bool sure = SureFieldKeyNear(near[t], key);
+    buckets[t] = sure ? BucketOf(key) : kUnsettledBucket;
+    settled = settled && sure;
   }
+  return settled;
 }
 
 #endif

@@ -60,7 +60,8 @@ std::vector<double> Samples() {
 TEST(SureBuckets, AreTheBucketsOfTheKeysSettledOneByOne) {
   const std::vector<double> values = Samples();
   std::vector<uint32_t> buckets(values.size());
-  kw::combined::SureBucketsNear(values.data(), values.size(), buckets.data());
+  const bool allSettled =
+      kw::combined::SureBucketsNear(values.data(), values.size(), buckets.data());
   std::size_t settled = 0;
   for (std::size_t t = 0; t < values.size(); ++t) {
     ASSERT_EQ(buckets[t], BucketOfOne(values[t])) << std::hexfloat << values[t];
@@ -68,18 +69,24 @@ TEST(SureBuckets, AreTheBucketsOfTheKeysSettledOneByOne) {
   }
   // Nearly every value is settled: the cheap way is the one taken.
   EXPECT_GT(settled, values.size() * 9 / 10);
+  EXPECT_FALSE(allSettled) << "some of the samples are not settled";
 }
 
-// Any count from any start, the last value of an odd count alone.
+// Any count from any start, the last value of an odd count alone; whether all are settled is
+// told of the values counted, the last among them too.
 TEST(SureBuckets, EveryCountAndStart) {
   const std::vector<double> values = {0.125, 9.995, 47.23, 150.0, 100.5, 5.12, 1e-3, 8.9e10, 12.5};
   for (std::size_t first = 0; first < values.size(); ++first) {
     for (std::size_t count = 0; first + count <= values.size(); ++count) {
       std::vector<uint32_t> buckets(count + 1, 7);
-      kw::combined::SureBucketsNear(values.data() + first, count, buckets.data());
+      const bool allSettled =
+          kw::combined::SureBucketsNear(values.data() + first, count, buckets.data());
+      bool settled = true;
       for (std::size_t t = 0; t < count; ++t) {
         ASSERT_EQ(buckets[t], BucketOfOne(values[first + t])) << first << " + " << t;
+        settled = settled && buckets[t] != kUnsettledBucket;
       }
+      EXPECT_EQ(allSettled, settled) << first << " + " << count;
       EXPECT_EQ(buckets[count], 7u) << "nothing written past the count";
     }
   }
