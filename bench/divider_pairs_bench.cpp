@@ -6,17 +6,14 @@
 #include <cmath>
 #include <random>
 
+#include "bench/series_kit.h"
 #include "combined/divider/divider_pairs.h"
 #include "combined/list/resistor_list.h"
-#include "combined/series/e_series.h"
 
 namespace {
 
 using namespace kw::combined;
-
-std::vector<ResistorEntry> Kit(const char* series, const char* from, const char* to) {
-  return ReadResistorList(SeriesValues(series, from, to).lines).entries;
-}
+using kw::bench::SeriesKit;
 
 double PeakMegabytes() {
   rusage usage{};
@@ -42,23 +39,23 @@ void AllTotals(benchmark::State& state, const std::vector<ResistorEntry>& kit) {
 }
 
 void BM_E24From1To10M(benchmark::State& state) {
-  AllTotals(state, Kit("E24", "1", "10M"));  // 169 values
+  AllTotals(state, SeriesKit("E24", "1", "10M"));  // 169 values
 }
 BENCHMARK(BM_E24From1To10M)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_E96From10To1M(benchmark::State& state) {
-  AllTotals(state, Kit("E96", "10", "1M"));  // 481 values
+  AllTotals(state, SeriesKit("E96", "10", "1M"));  // 481 values
 }
 BENCHMARK(BM_E96From10To1M)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandValues(benchmark::State& state) {
-  AllTotals(state, Kit("E192", "10", "1.6M"));
+  AllTotals(state, SeriesKit("E192", "10", "1.6M"));
 }
 BENCHMARK(BM_ThousandValues)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // The same thousand values with R1 + R2 bounded to 10k to 100k, as for a divider's current.
 void BM_ThousandValuesWithinATotal(benchmark::State& state) {
-  const std::vector<ResistorEntry> kit = Kit("E192", "10", "1.6M");
+  const std::vector<ResistorEntry> kit = SeriesKit("E192", "10", "1.6M");
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         FindDividerPairs(kit, {DividerKind::Divider, 5, 3.3, 2, 10e3, 100e3}, 0.05, 5));

@@ -9,8 +9,8 @@
 #include <memory>
 #include <random>
 
+#include "bench/series_kit.h"
 #include "combined/list/resistor_list.h"
-#include "combined/series/e_series.h"
 #include "combined/table/combination_search.h"
 #include "combined/table/deviation.h"
 #include "combined/table/result_table.h"
@@ -19,10 +19,7 @@
 namespace {
 
 using namespace kw::combined;
-
-std::vector<ResistorEntry> Kit(const char* series, const char* from, const char* to) {
-  return ReadResistorList(SeriesValues(series, from, to).lines).entries;
-}
+using kw::bench::SeriesKit;
 
 // Targets spread evenly on a logarithmic scale over 1 ohm to 10 megohms.
 double Target(std::mt19937& random) {
@@ -49,22 +46,22 @@ void AllSizes(benchmark::State& state, const std::vector<ResistorEntry>& kit) {
 }
 
 void BM_E24From1To10M(benchmark::State& state) {
-  AllSizes(state, Kit("E24", "1", "10M"));  // 169 values
+  AllSizes(state, SeriesKit("E24", "1", "10M"));  // 169 values
 }
 BENCHMARK(BM_E24From1To10M)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_E96From10To100k(benchmark::State& state) {
-  AllSizes(state, Kit("E96", "10", "100k"));  // 385 values
+  AllSizes(state, SeriesKit("E96", "10", "100k"));  // 385 values
 }
 BENCHMARK(BM_E96From10To100k)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_E96From10To1M(benchmark::State& state) {
-  AllSizes(state, Kit("E96", "10", "1M"));  // 481 values
+  AllSizes(state, SeriesKit("E96", "10", "1M"));  // 481 values
 }
 BENCHMARK(BM_E96From10To1M)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandValues(benchmark::State& state) {
-  AllSizes(state, Kit("E192", "10", "1.6M"));
+  AllSizes(state, SeriesKit("E192", "10", "1.6M"));
 }
 BENCHMARK(BM_ThousandValues)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +107,7 @@ BENCHMARK(BM_ThousandWholeValuesBelow1e15)
 // Every four-resistor combination of the E24 kit once, each distinct row's value worked out
 // and the five nearest kept: what the search spares.
 void BM_BruteForceE24FourResistors(benchmark::State& state) {
-  const std::vector<ResistorEntry> kit = Kit("E24", "1", "10M");
+  const std::vector<ResistorEntry> kit = SeriesKit("E24", "1", "10M");
   std::array<std::vector<uint8_t>, 8> distinct;
   for (unsigned pattern = 0; pattern < distinct.size(); ++pattern) {
     distinct[pattern] = DistinctKinds(4, pattern, {});
@@ -141,7 +138,7 @@ BENCHMARK(BM_BruteForceE24FourResistors)->Iterations(1)->Unit(benchmark::kMillis
 // 60 values (E12 from 10 ohms to 820 kΩ): the four-resistor rows nearest a target, without
 // the table and from the built table (its building not timed).
 std::vector<ResistorEntry> SixtyValues() {
-  return Kit("E12", "10", "820k");
+  return SeriesKit("E12", "10", "820k");
 }
 
 void BM_SixtyFourResistorsWithoutTable(benchmark::State& state) {

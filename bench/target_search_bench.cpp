@@ -11,17 +11,14 @@
 #include <thread>
 
 #include "bench/pair_buffer_solver.h"
+#include "bench/series_kit.h"
 #include "combined/list/resistor_list.h"
-#include "combined/series/e_series.h"
 #include "combined/target/target_combinations.h"
 
 namespace {
 
 using namespace kw::combined;
-
-std::vector<ResistorEntry> Kit(const char* series, const char* from, const char* to) {
-  return ReadResistorList(SeriesValues(series, from, to).lines).entries;
-}
+using kw::bench::SeriesKit;
 
 double CpuSeconds() {
   rusage usage{};
@@ -66,12 +63,12 @@ void AgainstPairBuffer(benchmark::State& state, const std::vector<ResistorEntry>
 }
 
 void BM_E24From10To1M(benchmark::State& state) {
-  AgainstPairBuffer(state, Kit("E24", "10", "1M"));
+  AgainstPairBuffer(state, SeriesKit("E24", "10", "1M"));
 }
 BENCHMARK(BM_E24From10To1M)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_E96From10To1M(benchmark::State& state) {
-  AgainstPairBuffer(state, Kit("E96", "10", "1M"));
+  AgainstPairBuffer(state, SeriesKit("E96", "10", "1M"));
 }
 BENCHMARK(BM_E96From10To1M)->Iterations(60)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +85,7 @@ void SearchEachSize(const std::vector<ResistorEntry>& kit, double target, int co
 }
 
 std::vector<ResistorEntry> ThousandValues() {
-  return Kit("E192", "10", "1.6M");
+  return SeriesKit("E192", "10", "1.6M");
 }
 
 std::vector<ResistorEntry> WholeValuesTo1000() {

@@ -86,13 +86,7 @@ void BucketBlocks::Filler::PutEach(const uint32_t* buckets, std::size_t count, R
   uint32_t* const next = next_.data();
   RowId id = first;
   for (const uint32_t* end = buckets + count; buckets != end; ++buckets, id += step) {
-    const uint32_t bucket = *buckets;
-    uint32_t at = next[bucket];
-    if (at % kBlockRows == 0) [[unlikely]] {
-      at = NewBlock(bucket);
-    }
-    store[at] = id;
-    next[bucket] = at + 1;
+    PutInto(store, next, *buckets, id);
   }
 }
 

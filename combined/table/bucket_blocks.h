@@ -37,12 +37,7 @@ class BucketBlocks {
   // One part's way in: its rows are put from one thread.
   class Filler {
    public:
-    void Put(uint32_t bucket, RowId id) {
-      uint32_t at = next_[bucket];
-      if (at % kBlockRows == 0) at = NewBlock(bucket);
-      slots_[at] = id;
-      next_[bucket] = at + 1;
-    }
+    void Put(uint32_t bucket, RowId id) { PutInto(slots_, next_.data(), bucket, id); }
     // Puts the ids first, first + step, ... into buckets[0], buckets[1], ..., `count` of
     // them: Put in a loop of its own, which keeps the store and the next slots at hand.
     void PutEach(const uint32_t* buckets, std::size_t count, RowId first, RowId step);
@@ -51,6 +46,15 @@ class BucketBlocks {
     friend class BucketBlocks;
     explicit Filler(BucketBlocks& blocks);
     uint32_t NewBlock(uint32_t bucket);
+    // Put, given the store and the next slots, which a loop of puts keeps at hand.
+    [[gnu::always_inline]] void PutInto(RowId* store, uint32_t* next, uint32_t bucket, RowId id) {
+      uint32_t at = next[bucket];
+      if (at % kBlockRows == 0) [[unlikely]] {
+        at = NewBlock(bucket);
+      }
+      store[at] = id;
+      next[bucket] = at + 1;
+    }
 
     BucketBlocks* blocks_;
     RowId* slots_;  // the store's, from its first block
